@@ -1,0 +1,61 @@
+#include "platform/engine/assets.h"
+
+#include "platform/engine/log.h"
+
+namespace engine {
+
+const Sprite* Assets::sprite(const std::string& name) {
+    if (auto it = sprites_.find(name); it != sprites_.end()) return it->second.get();
+    // Not yet known: load it once; a failure is remembered as a placeholder, logged once.
+    auto s = std::make_unique<Sprite>();
+    s->name = name;
+    s->path = root_ + "/sprites/" + name + ".png";
+    auto mask = std::make_shared<AlphaMask>();
+    if (probe_.loadImage(s->path, *mask) && mask->width > 0 && mask->height > 0) {
+        s->width = mask->width;
+        s->height = mask->height;
+        s->alpha = std::move(mask);
+    } else {
+        log_.error("asset: sprite " + name + " is missing or damaged (" + s->path + ")");
+        // A one-unit square that the renderers draw as a visible placeholder.
+        s->width = s->height = 150;
+        s->placeholder = true;
+        auto solid = std::make_shared<AlphaMask>();
+        solid->width = solid->height = 1;
+        solid->alpha = {255};
+        s->alpha = std::move(solid);
+    }
+    return sprites_.emplace(name, std::move(s)).first->second.get();
+}
+
+const AudioClip* Assets::clip(const std::string& name) {
+    if (auto it = clips_.find(name); it != clips_.end()) return it->second.get();
+    auto c = std::make_unique<AudioClip>();
+    c->name = name;
+    c->path = root_ + "/sounds/" + name + ".ogg";
+    double len = probe_.clipLength(c->path);
+    if (len < 0) {
+        log_.error("asset: clip " + name + " is missing or damaged (" + c->path + ")");
+        c->missing = true;
+    } else {
+        c->length = static_cast<float>(len);
+    }
+    return clips_.emplace(name, std::move(c)).first->second.get();
+}
+
+// Replacing keeps the address, so sprite and clip pointers held by components stay valid.
+const Sprite* Assets::addSprite(Sprite sprite) {
+    auto& slot = sprites_[sprite.name];
+    if (!slot) slot = std::make_unique<Sprite>();
+    *slot = std::move(sprite);
+    return slot.get();
+}
+
+const AudioClip* Assets::addClip(AudioClip clip) {
+    auto& slot = clips_[clip.name];
+    if (!slot) slot = std::make_unique<AudioClip>();
+    *slot = std::move(clip);
+    return slot.get();
+}
+
+}  // namespace engine

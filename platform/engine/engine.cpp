@@ -1,0 +1,126 @@
+#include "platform/engine/engine.h"
+
+#include "platform/engine/animator.h"
+#include "platform/engine/particles.h"
+#include "platform/engine/physics.h"
+#include "platform/engine/tween.h"
+#include "platform/engine/ui.h"
+
+namespace engine {
+
+Engine::Engine(Backend& backend, EngineConfig config)
+    : backend_(backend),
+      config_(std::move(config)),
+      log_(time_),
+      random_(config_.seed),
+      settings_(log_),
+      scheduler_(time_),
+      routines_(time_),
+      assets_(log_, backend.media(), config_.assetsDir) {
+    log_.setStderr(config_.logToStderr);
+    world_ = std::make_unique<World>(*this);
+    tweens_ = std::make_unique<TweenSystem>(*this);
+    physics_ = std::make_unique<Physics2D>(*this);
+    ui_ = std::make_unique<UISystem>(*this);
+    animation_ = std::make_unique<AnimationSystem>(*this);
+    particles_ = std::make_unique<ParticleSystems>(*this);
+    input_.setScreenSize(backend_.screenSize());
+    if (!config_.dataDir.empty()) settings_.open(config_.dataDir + "/settings.json");
+}
+
+Engine::~Engine() {
+    // Objects go first: their onDestroy may still reach the subsystems.
+    world_->destroyUnkept();
+    world_->forEachObject([this](GameObject& o) { world_->destroy(o); });
+    world_->flushDestroyed(time_.time());
+    routines_.collect();
+}
+
+void Engine::registerScreen(const std::string& name, ScreenBuilder builder) {
+    screens_[name] = std::move(builder);
+}
+
+std::vector<std::string> Engine::screenNames() const {
+    std::vector<std::string> out;
+    for (auto& [name, _] : screens_) out.push_back(name);
+    return out;
+}
+
+void Engine::loadScreen(const std::string& name) {
+    if (!hasScreen(name)) {
+        log_.error("screen: no screen named " + name);
+        return;
+    }
+    pendingScreen_ = name;
+}
+
+void Engine::loadScreenNow(const std::string& name) {
+    if (!hasScreen(name)) {
+        log_.error("screen: no screen named " + name);
+        return;
+    }
+    doLoad(name);
+}
+
+void Engine::doLoad(const std::string& name) {
+    world_->destroyUnkept();
+    world_->flushDestroyed(time_.time());
+    scheduler_.collect();
+    routines_.collect();
+    activeScreen_ = name;
+    log_.debug("screen " + name);
+    world_->beginBuild();
+    screens_[name](*world_);
+    world_->endBuild();
+}
+
+void Engine::requestCapture(const std::string& path) { captures_.push_back(path); }
+
+const DrawList& Engine::buildFrame() {
+    Vec2 screen = backend_.screenSize();
+    renderModel_.build(*world_, screen, frame_);
+    particles_->appendDrawItems(frame_);
+    ui_->appendDrawItems(frame_);
+    sortDrawList(frame_);
+    return frame_;
+}
+
+void Engine::step() {
+    RawInput raw;
+    double dt = backend_.beginFrame(raw);
+    input_.setScreenSize(backend_.screenSize());
+    input_.beginFrame(raw);
+    time_.advance(dt);
+    // The rest of the frame; input was read above.
+    physics_->contactPass();
+    ui_->pointerEvents();
+    physics_->pointerEvents();
+    world_->startAndUpdate();
+    scheduler_.runDue();
+    routines_.runDue();
+    for (auto& poll : pollers_) poll();
+    float fdt = time_.deltaTime();
+    tweens_->step(fdt);
+    animation_->step(fdt);
+    particles_->step(fdt);
+    backend_.audio().update(dt);
+    if (backend_.wantsFrame() || !captures_.empty()) {
+        buildFrame();
+        backend_.present(frame_);
+    }
+    routines_.runEndOfFrame();
+    for (const std::string& path : captures_) {
+        if (!backend_.capture(path)) log_.error("capture: could not write " + path);
+    }
+    captures_.clear();
+    world_->flushDestroyed(time_.time());
+    scheduler_.collect();
+    routines_.collect();
+    if (!pendingScreen_.empty()) {
+        std::string name = std::move(pendingScreen_);
+        pendingScreen_.clear();
+        doLoad(name);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#include "platform/engine/log.h"
+
+#include "platform/engine/time.h"
+
+namespace engine {
+
+Log::~Log() {
+    if (file_) std::fclose(file_);
+}
+
+std::string Log::format(double time, LogLevel level, std::string_view text) {
+    char head[48];
+    std::snprintf(head, sizeof head, "%.3f %c ", time, static_cast<char>(level));
+    std::string line(head);
+    line.append(text);
+    return line;
+}
+
+void Log::write(LogLevel level, std::string_view text) {
+    double t = time_.time();
+    if (toStderr_ || file_) {
+        std::string line = format(t, level, text);
+        line.push_back('\n');
+        if (toStderr_) std::fwrite(line.data(), 1, line.size(), stderr);
+        if (file_) {
+            std::fwrite(line.data(), 1, line.size(), file_);
+            std::fflush(file_);
+        }
+    }
+    if (recording_) lines_.push_back({t, level, std::string(text)});
+}
+
+bool Log::openFile(const std::string& path) {
+    if (file_) std::fclose(file_);
+    file_ = std::fopen(path.c_str(), "w");
+    return file_ != nullptr;
+}
+
+size_t Log::countAt(LogLevel level) const {
+    size_t n = 0;
+    for (const auto& l : lines_) n += l.level == level;
+    return n;
+}
+
+}  // namespace engine

@@ -1,0 +1,138 @@
+// The rendering model: the camera, sprite renderers, sorting groups, line renderers and world
+// text, and the draw list the backend draws from. Draw order: sorting group, sorting order,
+// then farther z first, then creation order. UI draws above the world; ads above the UI.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/engine/assets.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/math.h"
+
+namespace engine {
+
+/// Orthographic camera. `orthographicSize` is half the view's height in world units.
+class Camera : public ComponentOf<Camera> {
+public:
+    float orthographicSize = 6.4f;
+    Color background = Color::hex(0x0B4F6C);
+
+    /// The camera the world is drawn with: the first enabled one.
+    static Camera* main(World& world);
+    /// Screen pixels (origin bottom left) to world units, for a screen of `screen` pixels.
+    Vec3 screenToWorld(Vec2 pixels, Vec2 screen) const;
+    Vec2 worldToScreen(Vec2 world, Vec2 screen) const;
+    /// Visible world rectangle for a screen of that size.
+    Rect viewRect(Vec2 screen) const;
+};
+
+/// Puts everything below its object into one block of the draw order.
+class SortingGroup : public ComponentOf<SortingGroup> {
+public:
+    int sortingOrder = 0;
+};
+
+class SpriteRenderer : public ComponentOf<SpriteRenderer> {
+public:
+    const Sprite* sprite = nullptr;
+    Color color = Color::white();
+    /// Second multiplier, as a material colour is on other engines.
+    Color materialColor = Color::white();
+    bool flipX = false, flipY = false;
+    int sortingOrder = 0;
+    /// Drawn only inside this world rectangle when set.
+    std::optional<Rect> clipRect;
+
+    /// World bounds of the drawn sprite (axis-aligned around the rotated quad).
+    Rect bounds() const;
+};
+
+class LineRenderer : public ComponentOf<LineRenderer> {
+public:
+    std::vector<Vec3> points;
+    float startWidth = 0.1f, endWidth = 0.1f;
+    Color startColor = Color::white(), endColor = Color::white();
+    /// Points are world positions; otherwise local to the object.
+    bool useWorldSpace = true;
+    /// Round caps and joins with this many segments (0 = square ends).
+    int capVertices = 8;
+    int sortingOrder = 0;
+};
+
+class WorldText : public ComponentOf<WorldText> {
+public:
+    std::string text;
+    float fontSize = 0.5f;  // world units, cap height
+    Color color = Color::white();
+    int sortingOrder = 0;
+    enum class Align { Left, Center, Right } align = Align::Center;
+};
+
+/// Sort key of an object's drawing; also used by the point query for "topmost".
+struct DrawKey {
+    int group = 0;      // sorting group order (0 without a group)
+    uint64_t groupSerial = 0;
+    int order = 0;      // sorting order
+    float z = 0;        // farther (larger z) first
+    uint64_t serial = 0;
+    /// True when `a` draws before (below) `b`.
+    friend bool operator<(const DrawKey& a, const DrawKey& b) {
+        if (a.group != b.group) return a.group < b.group;
+        if (a.groupSerial != b.groupSerial) return a.groupSerial < b.groupSerial;
+        if (a.order != b.order) return a.order < b.order;
+        if (a.z != b.z) return a.z > b.z;
+        return a.serial < b.serial;
+    }
+};
+
+/// The draw key of a renderer with this sorting order on `obj`.
+DrawKey drawKey(const GameObject& obj, int sortingOrder, uint64_t serial);
+/// The draw key of the object's sprite renderer, or of the object itself when it has none.
+DrawKey drawKeyOf(const GameObject& obj);
+
+enum class DrawLayer { World, UI, Ads };
+
+/// One thing to draw, in world units for the world layer and in reference pixels (1080 × 1920,
+/// origin top left) for the UI and ad layers.
+struct DrawItem {
+    enum class Kind { Sprite, Rect, Line, Text } kind = Kind::Sprite;
+    DrawLayer layer = DrawLayer::World;
+    DrawKey key;
+    Affine transform;  // sprite quad (local units of the sprite) to layer space
+    const Sprite* sprite = nullptr;
+    Color color = Color::white();
+    bool flipX = false, flipY = false;
+    std::optional<Rect> clip;  // in layer space
+    Rect rect;                 // Rect items and UI images: the rectangle to fill
+    std::vector<Vec2> points;  // Line items, layer space
+    std::vector<float> widths;
+    std::vector<Color> colors;
+    int capVertices = 0;
+    std::string text;  // Text items
+    float fontSize = 0;
+    int align = 1;  // 0 left, 1 centre, 2 right
+    Vec2 textAnchor;
+    std::string source;  // the object's name, for diagnostics
+};
+
+struct DrawList {
+    Color background = Color::hex(0x0B4F6C);
+    Rect view;       // world rectangle shown
+    Vec2 screen;     // screen pixels
+    Vec2 reference{1080, 1920};
+    std::vector<DrawItem> items;  // in draw order, world then UI then ads
+};
+
+/// Collects the world's sprites, lines and texts (unsorted); the engine adds the particles',
+/// the UI's and the ads' items, then sorts.
+class RenderModel {
+public:
+    void build(World& world, Vec2 screen, DrawList& out) const;
+};
+
+/// Sorts by layer, then draw key.
+void sortDrawList(DrawList& list);
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#include "platform/engine/tween.h"
+
+namespace engine {
+
+void TweenSystem::step(float) { (void)engine_; }
+
+}  // namespace engine

@@ -1,0 +1,13 @@
+// The screen registry: every screen of the game registered under its scene name.
+#pragma once
+
+namespace engine {
+class Engine;
+}
+
+namespace screens {
+
+/// Registers every built screen with the engine.
+void registerAll(engine::Engine& engine);
+
+}  // namespace screens
