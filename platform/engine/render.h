@@ -10,6 +10,7 @@
 #include "platform/engine/assets.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/math.h"
+#include "platform/engine/tintable.h"
 
 namespace engine {
 
@@ -34,7 +35,7 @@ public:
     int sortingOrder = 0;
 };
 
-class SpriteRenderer : public ComponentOf<SpriteRenderer> {
+class SpriteRenderer : public ComponentOf<SpriteRenderer>, public Tintable {
 public:
     const Sprite* sprite = nullptr;
     Color color = Color::white();
@@ -47,6 +48,8 @@ public:
 
     /// World bounds of the drawn sprite (axis-aligned around the rotated quad).
     Rect bounds() const;
+    Color tint() const override { return color; }
+    void setTint(Color c) override { color = c; }
 };
 
 class LineRenderer : public ComponentOf<LineRenderer> {
