@@ -64,7 +64,6 @@ void Scheduler::runDue() {
             calls_.erase(it);
         } else {
             it->due = std::max(it->due + it->repeat, now + (it->repeat > 0 ? 0.0 : 1e-9));
-            it->seq = ++seq_;
         }
         target->call(name);
     }

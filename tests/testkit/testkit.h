@@ -20,6 +20,14 @@ struct GameOptions {
     bool traceAudio = true;
     /// Keeps the data folder of an earlier game (a restart).
     std::string dataDir;
+
+    /// No screens registered: for engine tests that build their own objects.
+    static GameOptions bare(std::string dataDir = {}) {
+        GameOptions o;
+        o.registerScreens = false;
+        o.dataDir = std::move(dataDir);
+        return o;
+    }
 };
 
 class Game {
