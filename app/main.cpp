@@ -1,47 +1,172 @@
-// Entry point: parses the command line, picks a backend and runs the game.
+// Entry point: parses the command line, sets up the data folder, log and configuration, picks a
+// backend and runs the game.
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
+#include "app/autopilot.h"
+#include "app/cli.h"
+#include "app/script.h"
 #include "platform/engine/engine.h"
 #include "platform/headless/headless.h"
 #include "screens/screens.h"
+#if TIDEPOOL_HAVE_SDL
+#include "platform/sdl/sdl_backend.h"
+#endif
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int refuse(const std::string& why) {
+    std::fprintf(stderr, "tidepool: %s\n", why.c_str());
+    return 2;
+}
+
+fs::path exeDir() {
+    std::error_code ec;
+    fs::path p = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? fs::current_path() : p.parent_path();
+}
+
+// The folder beside the binary (a build tree), else the install prefix's share folder.
+fs::path findShared(const std::string& what) {
+    fs::path here = exeDir() / what;
+    if (fs::exists(here)) return here;
+    fs::path installed = exeDir().parent_path() / "share" / "tidepool" / what;
+    if (fs::exists(installed)) return installed;
+    return here;
+}
+
+bool writable(const fs::path& dir) {
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    return !ec && ::access(dir.c_str(), W_OK) == 0;
+}
+
+std::string defaultDataDir() {
+    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::string(x) + "/tidepool";
+    if (const char* h = std::getenv("HOME"); h && *h) return std::string(h) + "/.local/share/tidepool";
+    return (fs::temp_directory_path() / "tidepool").string();
+}
+
+bool readJson(const fs::path& path, nlohmann::json& out, std::string& why) {
+    std::ifstream in(path);
+    if (!in) {
+        why = "cannot read " + path.string();
+        return false;
+    }
+    out = nlohmann::json::parse(in, nullptr, false);
+    if (out.is_discarded() || !out.is_object()) {
+        why = path.string() + " is not a JSON object";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    std::string scene = "Sample";
-    long frames = 600;
-    uint64_t seed = 1;
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        auto value = [&](const char* what) -> std::string {
-            if (i + 1 >= argc) {
-                std::fprintf(stderr, "tidepool: %s needs a value\n", what);
-                std::exit(2);
-            }
-            return argv[++i];
-        };
-        if (arg == "--scene") {
-            scene = value("--scene");
-        } else if (arg == "--frames") {
-            frames = std::strtol(value("--frames").c_str(), nullptr, 10);
-        } else if (arg == "--seed") {
-            seed = std::strtoull(value("--seed").c_str(), nullptr, 10);
-        } else if (arg == "--headless") {
-        } else if (arg == "--help") {
-            std::printf("usage: tidepool [--headless] [--scene NAME] [--frames N] [--seed N]\n");
-            return 0;
-        } else {
-            std::fprintf(stderr, "tidepool: unknown option %s\n", arg.c_str());
-            return 2;
-        }
+    app::ParseResult parsed = app::parseArgs(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.error.empty()) return refuse(parsed.error);
+    const app::Options& opt = parsed.options;
+    if (opt.help) {
+        std::fputs(app::usage().c_str(), stdout);
+        return 0;
     }
-    headless::HeadlessBackend backend;
-    engine::EngineConfig config;
-    config.seed = seed;
-    engine::Engine engine(backend, config);
+
+    app::Script script;
+    if (!opt.script.empty()) {
+        script = app::loadScript(opt.script);
+        if (!script.error.empty()) return refuse("script " + opt.script + ": " + script.error);
+    }
+    if (!opt.shots.empty()) {
+        std::error_code ec;
+        fs::create_directories(opt.shots, ec);
+        if (ec || !writable(opt.shots)) return refuse("cannot write to --shots folder " + opt.shots);
+    }
+
+    nlohmann::json config;
+    std::string why;
+    fs::path configPath = findShared("config/tidepool.json");
+    if (!readJson(configPath, config, why)) config = nlohmann::json::object();
+    if (!opt.configFile.empty()) {
+        nlohmann::json over;
+        if (!readJson(opt.configFile, over, why)) return refuse("--config: " + why);
+        config.merge_patch(over);
+    }
+
+    engine::EngineConfig ec;
+    ec.seed = opt.seedGiven ? opt.seed : static_cast<uint64_t>(::time(nullptr));
+    ec.assetsDir = findShared("assets").string();
+    ec.traceAudio = opt.traceAudio;
+    std::string dataWarning;
+    fs::path data = opt.dataDir.empty() ? fs::path(defaultDataDir()) : fs::path(opt.dataDir);
+    if (!writable(data)) {
+        fs::path fallback = fs::temp_directory_path() / ("tidepool-" + std::to_string(::getuid()));
+        dataWarning = "data folder " + data.string() + " is not writable; using " + fallback.string();
+        data = fallback;
+        if (!writable(data)) data.clear();
+    }
+    ec.dataDir = data.string();
+
+    std::unique_ptr<engine::Backend> backend;
+    headless::HeadlessBackend* headlessBackend = nullptr;
+    if (opt.headless) {
+        auto hb = std::make_unique<headless::HeadlessBackend>();
+        headlessBackend = hb.get();
+#if TIDEPOOL_HAVE_SDL
+        hb->setRenderer(sdl::makeOffscreenRenderer(hb->screenSize()));
+#endif
+        backend = std::move(hb);
+    } else {
+#if TIDEPOOL_HAVE_SDL
+        sdl::WindowOptions wo;
+        wo.width = opt.width;
+        wo.height = opt.height;
+        wo.fullscreen = opt.fullscreen;
+        wo.renderer = opt.renderer;
+        wo.mute = opt.mute;
+        std::string error;
+        backend = sdl::SdlBackend::create(wo, error);
+        if (!backend) return refuse(error);
+#else
+        return refuse("this build has no window support; run with --headless");
+#endif
+    }
+
+    engine::Engine engine(*backend, ec);
+    if (!opt.logFile.empty() && !engine.log().openFile(opt.logFile)) {
+        return refuse("cannot write the log file " + opt.logFile);
+    }
+    if (!dataWarning.empty()) engine.log().warning(dataWarning);
     screens::registerAll(engine);
-    engine.loadScreenNow(scene);
-    for (long f = 0; f < frames && !engine.quitting(); ++f) engine.step();
+    std::string first = opt.scene.empty() ? std::string(screens::kFirstScreen) : opt.scene;
+    if (!engine.hasScreen(first)) return refuse("no screen named " + first);
+    engine.loadScreenNow(first);
+
+    if (headlessBackend) {
+        app::Autopilot pilot(engine, *headlessBackend, std::move(script),
+                             opt.shots.empty() ? "." : opt.shots);
+        long frames = opt.frames;
+        if (frames < 0 && opt.script.empty()) frames = 600;
+        for (long f = 0; !engine.quitting(); ++f) {
+            if (frames >= 0 && f >= frames) break;
+            if (frames < 0 && pilot.done()) break;
+            pilot.beforeFrame();
+            engine.step();
+            pilot.afterFrame();
+            if (pilot.quit()) break;
+        }
+        return 0;
+    }
+    while (!engine.quitting()) engine.step();
     return 0;
 }

@@ -7,6 +7,9 @@ class Engine;
 
 namespace screens {
 
+/// The screen the game starts on.
+inline constexpr const char* kFirstScreen = "Sample";
+
 /// Registers every built screen with the engine.
 void registerAll(engine::Engine& engine);
 

@@ -1,0 +1,142 @@
+#include "app/cli.h"
+
+#include <charconv>
+
+namespace app {
+
+namespace {
+
+bool parseNumber(const std::string& s, long& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size();
+}
+
+bool parseUnsigned(const std::string& s, uint64_t& out) {
+    if (s.empty() || s[0] == '-') return false;
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size();
+}
+
+bool parseSize(const std::string& s, int& w, int& h) {
+    auto x = s.find('x');
+    if (x == std::string::npos) return false;
+    long a = 0, b = 0;
+    if (!parseNumber(s.substr(0, x), a) || !parseNumber(s.substr(x + 1), b)) return false;
+    if (a < 64 || b < 64 || a > 16384 || b > 16384) return false;
+    w = static_cast<int>(a);
+    h = static_cast<int>(b);
+    return true;
+}
+
+}  // namespace
+
+std::string usage() {
+    return "usage: tidepool [options]\n"
+           "  --windowed | --fullscreen   window mode (default windowed)\n"
+           "  --size WxH                  window size in pixels (default 540x960)\n"
+           "  --scene NAME                start on this screen instead of the loading screen\n"
+           "  --seed N                    seed of the random source\n"
+           "  --data-dir DIR              user data folder (default $XDG_DATA_HOME/tidepool)\n"
+           "  --config FILE               settings over config/tidepool.json\n"
+           "  --log FILE                  also write the log to FILE\n"
+           "  --trace-audio               log every sound played, paused and stopped\n"
+           "  --no-ads                    turn ads off\n"
+           "  --mute                      no sound\n"
+           "  --renderer software|accelerated\n"
+           "                              force a renderer (default: chosen by the driver)\n"
+           "  --headless                  no window or sound device; 1/60 s frames\n"
+           "    --script FILE             replay input from FILE (headless)\n"
+           "    --frames N                stop after N frames (headless)\n"
+           "    --shots DIR               folder for script shots and dumps (headless)\n"
+           "  --help                      this text\n";
+}
+
+ParseResult parseArgs(const std::vector<std::string>& args) {
+    ParseResult r;
+    Options& o = r.options;
+    bool sizeGiven = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
+                r.error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--windowed") {
+            o.fullscreen = false;
+        } else if (a == "--fullscreen") {
+            o.fullscreen = true;
+        } else if (a == "--size") {
+            if (!value(v)) return r;
+            if (!parseSize(v, o.width, o.height)) {
+                r.error = "--size wants WxH in pixels (64 to 16384 each), not " + v;
+                return r;
+            }
+            sizeGiven = true;
+        } else if (a == "--scene") {
+            if (!value(o.scene)) return r;
+        } else if (a == "--seed") {
+            if (!value(v)) return r;
+            if (!parseUnsigned(v, o.seed)) {
+                r.error = "--seed wants a whole number, not " + v;
+                return r;
+            }
+            o.seedGiven = true;
+        } else if (a == "--data-dir") {
+            if (!value(o.dataDir)) return r;
+        } else if (a == "--config") {
+            if (!value(o.configFile)) return r;
+        } else if (a == "--log") {
+            if (!value(o.logFile)) return r;
+        } else if (a == "--trace-audio") {
+            o.traceAudio = true;
+        } else if (a == "--no-ads") {
+            o.noAds = true;
+        } else if (a == "--mute") {
+            o.mute = true;
+        } else if (a == "--renderer") {
+            if (!value(o.renderer)) return r;
+            if (o.renderer != "software" && o.renderer != "accelerated") {
+                r.error = "--renderer wants software or accelerated, not " + o.renderer;
+                return r;
+            }
+        } else if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--script") {
+            if (!value(o.script)) return r;
+        } else if (a == "--frames") {
+            if (!value(v)) return r;
+            if (!parseNumber(v, o.frames) || o.frames < 0) {
+                r.error = "--frames wants a whole number of frames, not " + v;
+                return r;
+            }
+        } else if (a == "--shots") {
+            if (!value(o.shots)) return r;
+        } else {
+            r.error = "unknown option " + a + " (see --help)";
+            return r;
+        }
+    }
+    if (!o.headless) {
+        for (auto [given, name] : {std::pair{!o.script.empty(), "--script"},
+                                   std::pair{o.frames >= 0, "--frames"},
+                                   std::pair{!o.shots.empty(), "--shots"}}) {
+            if (given) {
+                r.error = std::string(name) + " needs --headless";
+                return r;
+            }
+        }
+    } else if (sizeGiven || o.fullscreen) {
+        r.error = "--size and --fullscreen are for the window, not --headless";
+        return r;
+    }
+    return r;
+}
+
+}  // namespace app

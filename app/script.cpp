@@ -1,0 +1,105 @@
+#include "app/script.h"
+
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+namespace app {
+
+namespace {
+
+bool toDouble(const std::string& s, double& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size();
+}
+
+// A file name for shots and dumps: a plain name in the shots folder, nothing that climbs out.
+bool plainFileName(const std::string& name, const std::string& ext) {
+    if (name.empty() || name.find('/') != std::string::npos || name == "." || name == "..") {
+        return false;
+    }
+    if (name.size() <= ext.size() || name.compare(name.size() - ext.size(), ext.size(), ext) != 0) {
+        return false;
+    }
+    return name[0] != '.';
+}
+
+}  // namespace
+
+Script parseScript(const std::string& text) {
+    Script script;
+    std::istringstream in(text);
+    std::string line;
+    int number = 0;
+    double last = 0;
+    auto fail = [&](const std::string& why) {
+        script.events.clear();
+        script.error = "line " + std::to_string(number) + ": " + why;
+        return script;
+    };
+    while (std::getline(in, line)) {
+        ++number;
+        std::istringstream words(line);
+        std::vector<std::string> w;
+        for (std::string s; words >> s;) w.push_back(s);
+        if (w.empty() || w[0][0] == '#') continue;
+        ScriptEvent e;
+        e.line = number;
+        if (!toDouble(w[0], e.time) || e.time < 0) return fail("a time in seconds comes first, not " + w[0]);
+        if (e.time < last) return fail("times must not go back (" + w[0] + " after " + std::to_string(last) + ")");
+        last = e.time;
+        if (w.size() < 2) return fail("an event must follow the time");
+        const std::string& ev = w[1];
+        auto want = [&](size_t n) { return w.size() == n + 2; };
+        auto point = [&]() -> bool {
+            double x = 0, y = 0;
+            if (!toDouble(w[2], x) || !toDouble(w[3], y)) return false;
+            e.point = {static_cast<float>(x), static_cast<float>(y)};
+            return true;
+        };
+        if (ev == "tap" || ev == "press" || ev == "move" || ev == "tapw" || ev == "pressw" ||
+            ev == "movew") {
+            if (!want(2) || !point()) return fail(ev + " wants two numbers: X Y");
+            e.world = ev.back() == 'w';
+            std::string base = e.world ? ev.substr(0, ev.size() - 1) : ev;
+            e.kind = base == "tap" ? ScriptEvent::Kind::Tap
+                     : base == "press" ? ScriptEvent::Kind::Press
+                                       : ScriptEvent::Kind::Move;
+        } else if (ev == "release" || ev == "back" || ev == "quit") {
+            if (!want(0)) return fail(ev + " takes no arguments");
+            e.kind = ev == "release" ? ScriptEvent::Kind::Release
+                     : ev == "back"  ? ScriptEvent::Kind::Back
+                                     : ScriptEvent::Kind::Quit;
+        } else if (ev == "backhold") {
+            if (!want(1) || !toDouble(w[2], e.seconds) || e.seconds <= 0) {
+                return fail("backhold wants a time in seconds");
+            }
+            e.kind = ScriptEvent::Kind::BackHold;
+        } else if (ev == "shot" || ev == "dump") {
+            std::string ext = ev == "shot" ? ".png" : ".json";
+            if (!want(1) || !plainFileName(w[2], ext)) {
+                return fail(ev + " wants a plain file name ending in " + ext);
+            }
+            e.kind = ev == "shot" ? ScriptEvent::Kind::Shot : ScriptEvent::Kind::Dump;
+            e.file = w[2];
+        } else {
+            return fail("unknown event " + ev);
+        }
+        script.events.push_back(std::move(e));
+    }
+    return script;
+}
+
+Script loadScript(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) {
+        Script s;
+        s.error = "cannot read " + path;
+        return s;
+    }
+    std::stringstream buf;
+    buf << in.rdbuf();
+    return parseScript(buf.str());
+}
+
+}  // namespace app

@@ -1,0 +1,32 @@
+// Scripts that drive the headless game as a child would: one event a line,
+// "<seconds> <event> <args>", times from the start. Blank lines and lines starting with '#'
+// are skipped.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/math.h"
+
+namespace app {
+
+struct ScriptEvent {
+    enum class Kind { Tap, Press, Move, Release, Back, BackHold, Shot, Dump, Quit } kind;
+    double time = 0;
+    bool world = false;    // coordinates in world units of the main camera
+    engine::Vec2 point;    // reference pixels (1080 × 1920, origin top left) or world units
+    double seconds = 0;    // backhold
+    std::string file;      // shot, dump
+    int line = 0;
+};
+
+struct Script {
+    std::vector<ScriptEvent> events;  // in time order
+    std::string error;                // "line N: reason" when the script is refused
+};
+
+Script parseScript(const std::string& text);
+/// Reads and parses a file; a missing file is an error too.
+Script loadScript(const std::string& path);
+
+}  // namespace app

@@ -1,0 +1,130 @@
+// The command line, scripts and the headless autopilot, from outside as a tester uses them.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "app/cli.h"
+#include "app/script.h"
+#include "testkit/testkit.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct GameRun {
+    int status;
+    std::string output;
+};
+
+// Runs the game binary and collects stdout and stderr.
+GameRun runGame(const std::string& args) {
+    std::string cmd = std::string(TIDEPOOL_BINARY) + " " + args + " 2>&1";
+    GameRun r{-1, {}};
+    FILE* p = ::popen(cmd.c_str(), "r");
+    if (!p) return r;
+    char buf[4096];
+    while (size_t n = std::fread(buf, 1, sizeof buf, p)) r.output.append(buf, n);
+    int st = ::pclose(p);
+    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    return r;
+}
+
+fs::path tempDir() {
+    fs::path d = fs::temp_directory_path() / ("tidepool-cli-" + std::to_string(::getpid()));
+    fs::create_directories(d);
+    return d;
+}
+
+}  // namespace
+
+TEST(Cli, OptionsAreCheckedBeforeTheGameStarts) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string error;  // empty: accepted
+    };
+    const Case cases[] = {
+        {{}, ""},
+        {{"--headless", "--frames", "10", "--seed", "7", "--scene", "Sample"}, ""},
+        {{"--size", "720x1280", "--renderer", "software", "--mute"}, ""},
+        {{"--bogus"}, "unknown option --bogus (see --help)"},
+        {{"--seed"}, "--seed needs a value"},
+        {{"--seed", "-3"}, "--seed wants a whole number, not -3"},
+        {{"--size", "big"}, "--size wants WxH in pixels (64 to 16384 each), not big"},
+        {{"--renderer", "magic"}, "--renderer wants software or accelerated, not magic"},
+        {{"--frames", "5"}, "--frames needs --headless"},
+        {{"--headless", "--frames", "x"}, "--frames wants a whole number of frames, not x"},
+        {{"--headless", "--fullscreen"}, "--size and --fullscreen are for the window, not --headless"},
+    };
+    for (const Case& c : cases) {
+        app::ParseResult r = app::parseArgs(c.args);
+        EXPECT_EQ(r.error, c.error) << (c.args.empty() ? "(none)" : c.args[0]);
+    }
+    EXPECT_EQ(app::parseArgs({"--seed", "99"}).options.seed, 99u);
+}
+
+TEST(Cli, ScriptLinesAreCheckedWithTheirNumbers) {
+    struct Case {
+        std::string text;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"# a comment\n\n0.5 tap 540 960\n1 release\n2 quit\n", ""},
+        {"0.5 tap 540\n", "line 1: tap wants two numbers: X Y"},
+        {"0 tap 1 2\nsoon tap 1 2\n", "line 2: a time in seconds comes first, not soon"},
+        {"2 back\n1 back\n", "line 2: times must not go back (1 after 2.000000)"},
+        {"1 wiggle\n", "line 1: unknown event wiggle"},
+        {"1 shot ../../etc/x.png\n", "line 1: shot wants a plain file name ending in .png"},
+        {"1 dump state.png\n", "line 1: dump wants a plain file name ending in .json"},
+        {"1 backhold 0\n", "line 1: backhold wants a time in seconds"},
+        {"1 release now\n", "line 1: release takes no arguments"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(app::parseScript(c.text).error, c.error) << c.text;
+    auto ok = app::parseScript("0.5 tapw 1.5 -2\n");
+    ASSERT_EQ(ok.events.size(), 1u);
+    EXPECT_TRUE(ok.events[0].world);
+    EXPECT_EQ(ok.events[0].point, engine::Vec2(1.5f, -2));
+}
+
+TEST(Cli, BinaryRefusesAndHelps) {
+    GameRun help = runGame("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.output.find("--headless"), std::string::npos);
+    GameRun bad = runGame("--no-such-flag");
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_EQ(bad.output, "tidepool: unknown option --no-such-flag (see --help)\n");
+
+    fs::path dir = tempDir();
+    std::ofstream(dir / "bad.txt") << "0 tap 10 10\n1 tap ten 10\n";
+    GameRun script = runGame("--headless --script " + (dir / "bad.txt").string());
+    EXPECT_EQ(script.status, 2);
+    EXPECT_NE(script.output.find("line 2: tap wants two numbers"), std::string::npos);
+    EXPECT_EQ(script.output.find("D screen"), std::string::npos) << "refused before the game starts";
+    fs::remove_all(dir);
+}
+
+TEST(Cli, ScriptDumpListsWhatTheScreenHolds) {
+    fs::path dir = tempDir();
+    std::ofstream(dir / "run.txt") << "0.5 tap 540 960\n1 dump state.json\n1.2 quit\n";
+    GameRun r = runGame("--headless --seed 3 --data-dir " + (dir / "data").string() + " --scene Sample --script " +
+                    (dir / "run.txt").string() + " --shots " + (dir / "out").string() + " --log " +
+                    (dir / "log.txt").string());
+    EXPECT_EQ(r.status, 0) << r.output;
+    std::ifstream in(dir / "out" / "state.json");
+    auto doc = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_FALSE(doc.is_discarded());
+    EXPECT_EQ(doc["scene"], "Sample");
+    EXPECT_NEAR(doc["time"].get<double>(), 1.0, 0.02);
+    bool camera = false;
+    for (auto& o : doc["objects"]) camera |= o["name"] == "Main Camera";
+    EXPECT_TRUE(camera);
+    std::ifstream log(dir / "log.txt");
+    std::string first;
+    std::getline(log, first);
+    EXPECT_EQ(first, "0.000 D screen Sample");
+    fs::remove_all(dir);
+}
