@@ -46,6 +46,8 @@ public:
     virtual bool capture(const std::string& /*path*/) { return false; }
     /// True once the user closed the window.
     virtual bool quitRequested() const { return false; }
+    /// Frames per second the backend paces to (the headless backend's frames are fixed).
+    virtual void setTargetFrameRate(int /*fps*/) {}
     virtual AudioDevice& audio() = 0;
     virtual MediaProbe& media() = 0;
 };
@@ -110,6 +112,13 @@ public:
     /// Builds the current draw list now, for captures outside the frame and tests.
     const DrawList& buildFrame();
 
+    /// The app's target frame rate (default 60).
+    void setTargetFrameRate(int fps) {
+        targetFrameRate_ = fps;
+        backend_.setTargetFrameRate(fps);
+    }
+    int targetFrameRate() const { return targetFrameRate_; }
+
     void quit() { quit_ = true; }
     bool quitting() const { return quit_ || backend_.quitRequested(); }
 
@@ -139,6 +148,7 @@ private:
     std::string pendingScreen_;
     std::vector<std::function<void()>> pollers_;
     std::vector<std::string> captures_;
+    int targetFrameRate_ = 60;
     bool quit_ = false;
 };
 
