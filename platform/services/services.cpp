@@ -1,0 +1,92 @@
+#include "platform/services/services.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <ctime>
+
+extern char** environ;
+
+namespace services {
+
+namespace {
+
+class SystemClock : public Clock {
+public:
+    LocalTime now() const override {
+        std::time_t t = std::time(nullptr);
+        std::tm tm{};
+        localtime_r(&t, &tm);
+        return {tm.tm_hour, tm.tm_min, tm.tm_sec};
+    }
+};
+
+// Started without a shell, so nothing in the address is ever interpreted as a command.
+class XdgOpener : public AddressOpener {
+public:
+    ~XdgOpener() override { reap(); }
+    bool open(const std::string& address) override {
+        reap();
+        if (!isWebAddress(address)) return false;
+        pid_t pid = 0;
+        const char* argv[] = {"xdg-open", address.c_str(), nullptr};
+        if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char**>(argv), environ) != 0) {
+            return false;
+        }
+        started_.push_back(pid);
+        return true;
+    }
+
+private:
+    // Finished openers are collected without blocking the frame.
+    void reap() {
+        std::erase_if(started_, [](pid_t p) {
+            int status = 0;
+            return waitpid(p, &status, WNOHANG) != 0;
+        });
+    }
+    std::vector<pid_t> started_;
+};
+
+class NoApps : public InstalledApps {
+public:
+    std::vector<std::string> packages() const override { return {}; }
+};
+
+Services& storage() {
+    static Services s;
+    return s;
+}
+
+void fill(Services& s) {
+    if (!s.clock) s.clock = std::make_unique<SystemClock>();
+    if (!s.opener) s.opener = std::make_unique<XdgOpener>();
+    if (!s.apps) s.apps = std::make_unique<NoApps>();
+}
+
+}  // namespace
+
+Services& current() {
+    Services& s = storage();
+    fill(s);
+    return s;
+}
+
+void install(Services s) {
+    fill(s);
+    storage() = std::move(s);
+}
+
+bool isWebAddress(const std::string& address) {
+    for (unsigned char c : address)
+        if (c < 0x20 || c == 0x7f || c == ' ') return false;
+    for (const char* scheme : {"http://", "https://"}) {
+        std::string p(scheme);
+        if (address.size() > p.size() && address.compare(0, p.size(), p) == 0) {
+            return address[p.size()] != '/';
+        }
+    }
+    return false;
+}
+
+}  // namespace services

@@ -1,0 +1,51 @@
+// The outside services as the game sees them. The app (or the test fixture) installs one set of
+// implementations at start; game code reaches them through `services::current()`.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace services {
+
+struct LocalTime {
+    int hour = 0, minute = 0, second = 0;
+};
+
+/// The device's local time.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual LocalTime now() const = 0;
+};
+
+/// Opens an address with the system (store pages, tile links). Only http and https are opened.
+class AddressOpener {
+public:
+    virtual ~AddressOpener() = default;
+    /// False (and nothing started) for anything but an http or https address.
+    virtual bool open(const std::string& address) = 0;
+};
+
+/// The package names of the apps installed on the device.
+class InstalledApps {
+public:
+    virtual ~InstalledApps() = default;
+    virtual std::vector<std::string> packages() const = 0;
+};
+
+struct Services {
+    std::unique_ptr<Clock> clock;
+    std::unique_ptr<AddressOpener> opener;
+    std::unique_ptr<InstalledApps> apps;
+};
+
+/// The installed services; always complete (missing ones are filled with the system's).
+Services& current();
+/// Replaces the installed services; null members take the system's implementation.
+void install(Services s);
+
+/// True for an address with an http or https scheme and a host, and no control characters.
+bool isWebAddress(const std::string& address);
+
+}  // namespace services
