@@ -21,7 +21,6 @@ void sortKeys(std::vector<Keyframe<T>>& keys) {
                      [](const Keyframe<T>& a, const Keyframe<T>& b) { return a.time < b.time; });
 }
 
-// Index of the first key later than `t`.
 template <class T>
 size_t firstAfter(const std::vector<Keyframe<T>>& keys, float t) {
     auto it = std::upper_bound(keys.begin(), keys.end(), t,
@@ -178,6 +177,7 @@ float Animator::normalizedTime() const {
 void Animator::onAttach() {
     engine().animation().add(*this);
 }
+
 void Animator::onDetach() {
     engine().animation().remove(*this);
 }
@@ -193,11 +193,8 @@ void Animator::onEnabledChanged() {
 void Animator::startDefault() {
     // Without states yet (a builder still filling them in) the default starts in the first step
     // that finds one.
-    if (states_.empty()) {
-        playback_.awaitingDefault = true;
-        return;
-    }
-    play(defaultState());
+    playback_.awaitingDefault = states_.empty();
+    if (!states_.empty()) play(defaultState());
 }
 
 void Animator::enter(int state, float time) {
@@ -216,13 +213,16 @@ void Animator::bind() {
     Playback& p = playback_;
     p.bindings.clear();
     GameObject& self = gameObject();
-    const std::string& stateName = states_[static_cast<size_t>(p.state)].name;
+    auto report = [&](const AnimationTrack& track, const char* what) {
+        const std::string where = track.path.empty() ? self.name : self.name + "/" + track.path;
+        engine().log().error("animator: state " + states_[static_cast<size_t>(p.state)].name +
+                             " finds " + what + " at " + where);
+    };
     for (const AnimationTrack& track : p.clip->tracks()) {
         Binding& b = p.bindings.emplace_back();
         GameObject* target = track.path.empty() ? &self : self.findChild(track.path);
-        std::string where = track.path.empty() ? self.name : self.name + "/" + track.path;
         if (!target) {
-            engine().log().error("animator: state " + stateName + " finds no object at " + where);
+            report(track, "no object");
             continue;
         }
         b.object = target;
@@ -231,16 +231,14 @@ void Animator::bind() {
                 b.tint = t;
                 b.component = dynamic_cast<Component*>(t);
             } else {
-                engine().log().error("animator: state " + stateName + " finds nothing to tint at " +
-                                     where);
+                report(track, "nothing to tint");
             }
         } else if (track.property == TrackProperty::Sprite) {
             if (auto* r = target->getComponent<SpriteRenderer>()) {
                 b.renderer = r;
                 b.component = r;
             } else {
-                engine().log().error("animator: state " + stateName +
-                                     " finds no sprite renderer at " + where);
+                report(track, "no sprite renderer");
             }
         }
     }

@@ -72,6 +72,7 @@ Color ParticleSystem::colorOf(const Particle& p) const {
 void ParticleSystem::onAttach() {
     engine().particles().add(*this);
 }
+
 void ParticleSystem::onDetach() {
     engine().particles().remove(*this);
 }
@@ -111,7 +112,7 @@ void ParticleSystem::advance(float dt) {
 
 void ParticleSystem::emit(float dt) {
     Playback& p = playback_;
-    const Affine world = transform().worldMatrix();
+    const Affine toWorld = transform().worldMatrix();
     const float turn = transform().worldRotationZ();
     // A looping cycle of no length would never let the step finish.
     const float cycle = looping ? std::max(duration, 1e-3f) : std::max(duration, 0.f);
@@ -128,14 +129,14 @@ void ParticleSystem::emit(float dt) {
         for (const ParticleBurst& b : bursts) {
             const float due = b.time + kSlack;
             if (due < from || (last ? b.time > to + kSlack : due >= to)) continue;
-            for (int k = 0; k < b.count; ++k) spawn(to - b.time + left, world, turn);
+            for (int k = 0; k < b.count; ++k) spawn(to - b.time + left, toWorld, turn);
         }
         if (rateOverTime > 0) {
             const float owed = p.rateDebt + rateOverTime * (to - from);
             const int count = static_cast<int>(owed + kSlack);
             for (int k = 1; k <= count; ++k) {
                 const float born = from + (static_cast<float>(k) - p.rateDebt) / rateOverTime;
-                spawn(to - born + left, world, turn);
+                spawn(to - born + left, toWorld, turn);
             }
             p.rateDebt = std::max(0.f, owed - static_cast<float>(count));
         }
@@ -150,7 +151,7 @@ void ParticleSystem::emit(float dt) {
     }
 }
 
-void ParticleSystem::spawn(float age, const Affine& world, float worldTurn) {
+void ParticleSystem::spawn(float age, const Affine& toWorld, float worldTurn) {
     Playback& p = playback_;
     if (p.particles.size() >= static_cast<size_t>(std::max(maxParticles, 0))) return;
     // Every draw is made whatever the settings, so that changing one range does not reshuffle
@@ -174,7 +175,7 @@ void ParticleSystem::spawn(float age, const Affine& world, float worldTurn) {
     const int pick = rng.range(0, static_cast<int>(sprites.size()));
     q.sprite = sprites.empty() ? nullptr : sprites[static_cast<size_t>(pick)];
     if (worldSpace) {
-        q.position = world.apply(offset);
+        q.position = toWorld.apply(offset);
         flight += worldTurn;
     } else {
         q.position = offset;
@@ -205,6 +206,7 @@ void ParticleSystems::appendDrawItems(DrawList& list) {
         if (s->playback_.particles.empty() || obj.destroyed() || !s->isActiveAndEnabled()) continue;
         const DrawKey key = drawKey(obj, s->sortingOrder, s->serial());
         const Affine space = s->worldSpace ? Affine{} : obj.transform().worldMatrix();
+        // Items go without the object's name: a copy per particle and frame would allocate.
         for (const Particle& q : s->playback_.particles) {
             if (!q.sprite) continue;
             const Color color = s->colorOf(q);
@@ -217,7 +219,6 @@ void ParticleSystems::appendDrawItems(DrawList& list) {
             item.transform = space * Affine::trs(q.position, q.rotation, {size, size});
             item.sprite = q.sprite;
             item.color = color;
-            item.source = obj.name;
         }
     }
 }

@@ -158,7 +158,7 @@ class ParticleSystem : public ComponentOf<ParticleSystem> {
 
     void advance(float dt);
     void emit(float dt);
-    void spawn(float age, const Affine& world, float worldTurn);
+    void spawn(float age, const Affine& toWorld, float worldTurn);
 
     Playback playback_;
 };
