@@ -97,27 +97,43 @@ DrawKey drawKeyOf(const GameObject& obj);
 
 enum class DrawLayer { World, UI, Ads };
 
-/// One thing to draw, in world units for the world layer and in reference pixels (1080 × 1920,
-/// origin top left) for the UI and ad layers.
+/// One thing to draw, in world units for the world layer and in reference pixels for the UI and
+/// ad layers. Reference pixels (canvas pixels) have their origin at the top left of the screen
+/// and y pointing down; one of them is `Canvas::scaleFactor(screen)` =
+/// min(screen.x / 1080, screen.y / 1920) screen pixels, mapped without offset: a 9:16 screen
+/// is exactly 1080 × 1920 of them, a wider one is 1920 tall, a narrower one 1080 wide.
+///
+/// A UI item is the quad of `rect`'s four corners, each mapped through `transform` to canvas
+/// pixels (`rect` is in the item's local space; `transform` is the identity unless a scale or a
+/// turn is involved):
+///   Rect    the quad filled with `color`;
+///   Sprite  the part `uv` of `sprite` stretched over the quad, uv's top left on rect's top left
+///           corner, times `color`; the sprite's pivot and pixels per unit do not apply;
+///   Text    `text` laid out in `rect` with `fontSize` as the font's pixel size in canvas pixels,
+///           lines broken at '\n' only, placed by `align` and `verticalAlign`, then drawn
+///           through `transform`; text that overflows `rect` is still drawn.
+/// `clip`, when set, is the canvas rectangle outside which nothing of a UI item shows.
 struct DrawItem {
     enum class Kind { Sprite, Rect, Line, Text } kind = Kind::Sprite;
     DrawLayer layer = DrawLayer::World;
     DrawKey key;
-    Affine transform;  // sprite quad (local units of the sprite) to layer space
+    Affine transform;  // world sprites: sprite quad (sprite units) to layer space; UI: above
     const Sprite* sprite = nullptr;
     Color color = Color::white();
     bool flipX = false, flipY = false;
     std::optional<Rect> clip;  // in layer space
-    Rect rect;                 // Rect items and UI images: the rectangle to fill
+    Rect rect;                 // world Rect items: the rectangle to fill; UI: above
     std::vector<Vec2> points;  // Line items, layer space
     std::vector<float> widths;
     std::vector<Color> colors;
     int capVertices = 0;
     std::string text;  // Text items
     float fontSize = 0;
-    int align = 1;  // 0 left, 1 centre, 2 right
-    Vec2 textAnchor;
-    std::string source;  // the object's name, for diagnostics
+    int align = 1;          // 0 left, 1 centre, 2 right
+    int verticalAlign = 1;  // UI text: 0 top, 1 middle, 2 bottom
+    Vec2 textAnchor;        // world text
+    Rect uv{0, 0, 1, 1};    // Sprite items: the part of the sprite, normalised, origin top left
+    std::string source;     // the object's name, for diagnostics
 };
 
 struct DrawList {
