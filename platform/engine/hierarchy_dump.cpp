@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/engine/engine.h"
+#include "platform/engine/ui.h"
 
 namespace engine {
 
@@ -39,6 +40,12 @@ void dumpObject(const GameObject& o, json& out) {
         r["sortingOrder"] = sr->sortingOrder;
     }
     if (auto* t = o.getComponent<WorldText>()) r["text"] = t->text;
+    if (auto* g = o.getComponent<Graphic>(); g && r["color"].is_null()) r["color"] = color(g->color);
+    if (auto* t = o.getComponent<Text>()) r["text"] = t->text;
+    if (auto* rt = o.getComponent<RectTransform>()) {
+        Rect q = rt->rect();
+        r["rect"] = json::array({round3(q.x), round3(q.y), round3(q.w), round3(q.h)});
+    }
     out.push_back(std::move(r));
     for (const GameObject* c : o.transform().children()) dumpObject(*c, out);
 }
