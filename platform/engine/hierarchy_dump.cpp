@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/engine/engine.h"
+#include "platform/engine/physics.h"
 #include "platform/engine/ui.h"
 
 namespace engine {
@@ -42,6 +43,12 @@ void dumpObject(const GameObject& o, json& out) {
     if (auto* t = o.getComponent<WorldText>()) r["text"] = t->text;
     if (auto* g = o.getComponent<Graphic>(); g && r["color"].is_null()) r["color"] = color(g->color);
     if (auto* t = o.getComponent<Text>()) r["text"] = t->text;
+    if (auto* col = o.getComponent<Collider2D>()) {
+        Rect b = col->bounds();
+        r["collider"] = {{"enabled", col->enabled()},
+                         {"bounds", json::array({round3(b.x), round3(b.y), round3(b.x + b.w),
+                                                 round3(b.y + b.h)})}};
+    }
     if (auto* rt = o.getComponent<RectTransform>()) {
         Rect q = rt->rect();
         r["rect"] = json::array({round3(q.x), round3(q.y), round3(q.w), round3(q.h)});
