@@ -75,6 +75,7 @@ void Transform::setParent(GameObject* parent, bool worldPositionStays) {
     if (parent_) {
         parent_->transform().children_.push_back(owner_);
         owner_->kept_ = false;
+        if (parent_->destroyed_) w.markDestroyed(*owner_);
     } else {
         w.roots_.push_back(owner_);
     }

@@ -22,6 +22,8 @@ GameObject& World::createObject(std::string name, GameObject* parent) {
     if (parent) {
         ref.transform_.parent_ = parent;
         parent->transform_.children_.push_back(&ref);
+        // A child of an object on its way out goes with it; it must not outlive its parent.
+        if (parent->destroyed_) markDestroyed(ref);
     } else {
         roots_.push_back(&ref);
     }

@@ -184,3 +184,15 @@ TEST(World, DeactivationStopsUpdatesAndReactivationRunsAwakeOnce) {
     o.setActive(true);
     EXPECT_EQ(j, (std::vector<std::string>{"o:awake@1", "o:start@2", "o:update@2"}));
 }
+
+TEST(World, ChildOfADestroyedParentGoesWithIt) {
+    testkit::Game game(testkit::GameOptions::bare());
+    GameObject& parent = game.world().createObject("Parent");
+    game.world().destroy(parent);
+    Ref<GameObject> born(&game.world().createObject("Born", &parent));
+    Ref<GameObject> moved(&game.world().createObject("Moved"));
+    moved->transform().setParent(&parent);
+    game.frame();
+    EXPECT_FALSE(born);
+    EXPECT_FALSE(moved);
+}
