@@ -1,11 +1,15 @@
 #include "screens/screens.h"
 
 #include "platform/engine/engine.h"
+#include "shell/shell_screens.h"
 
 namespace screens {
 
 void registerSample(engine::Engine& engine);
 
-void registerAll(engine::Engine& engine) { registerSample(engine); }
+void registerAll(engine::Engine& engine) {
+    registerSample(engine);
+    shell::registerShellScreens(engine);
+}
 
 }  // namespace screens

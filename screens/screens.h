@@ -8,7 +8,7 @@ class Engine;
 namespace screens {
 
 /// The screen the game starts on.
-inline constexpr const char* kFirstScreen = "Sample";
+inline constexpr const char* kFirstScreen = "Loading";
 
 /// Registers every built screen with the engine.
 void registerAll(engine::Engine& engine);

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/engine/engine.h"
+#include "platform/engine/tween.h"
 #include "platform/engine/ui.h"
 #include "platform/services/services.h"
 #include "shell/keep_alive.h"
@@ -25,6 +26,18 @@ void ParticleHelperCS::showCustomParticle(const engine::Template& particle, engi
     // The copy belongs to the current screen; the template removes itself when it is done.
     engine::GameObject& copy = world().instantiate(particle);
     copy.transform().setPosition(position);
+}
+
+void AnimHelperCS::scaleAnim(engine::Transform& transform, engine::Vec3 scale, float time) {
+    transform.gameObject().engine().tweens().scale(transform, scale, time);
+}
+
+void AnimHelperCS::rotateAnim(engine::Transform& transform, engine::Vec3 rotation, float time) {
+    transform.gameObject().engine().tweens().rotate(transform, rotation, time);
+}
+
+void AnimHelperCS::moveAnim(engine::Transform& transform, engine::Vec3 position, float time) {
+    transform.gameObject().engine().tweens().move(transform, position, time);
 }
 
 void MoveAnimation::start() {

@@ -1,0 +1,127 @@
+#include "screens/services.h"
+
+#include "platform/engine/engine.h"
+#include "platform/engine/particles.h"
+#include "shell/data_manager.h"
+#include "shell/effects.h"
+#include "shell/sound_helper.h"
+
+namespace screens {
+
+using engine::Color;
+using engine::GameObject;
+
+namespace {
+
+engine::AudioSource& channel(engine::World& world, GameObject& parent, const char* name,
+                             float volume) {
+    auto& src = world.createObject(name, &parent).addComponent<engine::AudioSource>();
+    src.volume = volume;
+    return src;
+}
+
+void addSound(engine::World& world, GameObject& root) {
+    engine::Assets& a = world.engine().assets();
+    auto& s = root.addComponent<shell::SoundHelperCS>();
+    auto& bgm = channel(world, root, "BGM", 0.5f);
+    bgm.clip = a.clip("common/music_loop");
+    bgm.loop = true;
+    s.BGM = &bgm;
+    s.appreciation = &channel(world, root, "appreciation", 1);
+    s.appreciationSounds = {a.clip("common/praise_great_job"), a.clip("common/praise_well_done"),
+                            a.clip("common/praise_yay"), a.clip("common/praise_super")};
+    s.particle = &channel(world, root, "particle", 0.8f);
+    s.particleSounds = {a.clip("common/sparkle1"), a.clip("common/sparkle2"),
+                        a.clip("common/sparkle3")};
+    s.TapSound = &channel(world, root, "TapSound", 0.8f);
+    s.tapSounds = {a.clip("common/tap1"), a.clip("common/tap2"), a.clip("common/tap3"),
+                   a.clip("common/tap4")};
+    s.ToolPick = &channel(world, root, "ToolPick", 0.8f);
+    s.toolPickSounds = {a.clip("common/pickup1"), a.clip("common/pickup2")};
+    s.ToolBackToPlace = &channel(world, root, "ToolBackToPlace", 0.8f);
+    s.toolBackToPlaceSounds = {a.clip("common/putback1"), a.clip("common/putback2"),
+                               a.clip("common/putback3")};
+    s.PlayAnySound = &channel(world, root, "PlayAnySound", 1);
+}
+
+}  // namespace
+
+engine::Template eventBurstTemplate() {
+    return {"EventParticle", [](engine::World& world) -> GameObject& {
+                engine::Assets& a = world.engine().assets();
+                GameObject& o = world.createObject("EventParticle");
+                auto& ps = o.addComponent<engine::ParticleSystem>();
+                ps.duration = 0.2f;
+                ps.bursts = {{0, 14}};
+                ps.startLifetime = {0.5f, 0.9f};
+                ps.startSpeed = {2.5f, 4.5f};
+                ps.startSize = {0.35f, 0.6f};
+                ps.startRotation = {0, 360};
+                ps.angularVelocity = {-180, 180};
+                ps.shape = engine::EmitShape::Circle;
+                ps.gravity = {0, -5};
+                ps.sizeOverLife = {{0, 0.6f}, {0.2f, 1}, {1, 0.3f}};
+                ps.colorOverLife = {{0, Color::white()}, {0.7f, Color::white()},
+                                    {1, {1, 1, 1, 0}}};
+                ps.sprites = {a.sprite("common/star"), a.sprite("common/sparkle")};
+                ps.sortingOrder = 50;
+                ps.stopAction = engine::StopAction::Destroy;
+                return o;
+            }};
+}
+
+engine::Template celebrationTemplate() {
+    return {"FullScreenParticle", [](engine::World& world) -> GameObject& {
+                engine::Assets& a = world.engine().assets();
+                GameObject& o = world.createObject("FullScreenParticle");
+                // Confetti falls from above the top edge across the whole width.
+                GameObject& rain = world.createObject("Confetti", &o);
+                rain.transform().localPosition = {0, 7.2f, 0};
+                auto& ps = rain.addComponent<engine::ParticleSystem>();
+                ps.duration = 1.2f;
+                ps.rateOverTime = 90;
+                ps.bursts = {{0, 40}};
+                ps.maxParticles = 220;
+                ps.startLifetime = {2.2f, 3.2f};
+                ps.startSpeed = {0.5f, 2};
+                ps.startSize = {0.8f, 1.3f};
+                ps.startRotation = {0, 360};
+                ps.angularVelocity = {-270, 270};
+                ps.shape = engine::EmitShape::Cone;
+                ps.direction = -90;
+                ps.spread = 50;
+                ps.radius = 4.2f;
+                ps.gravity = {0, -3};
+                ps.colorOverLife = {{0, Color::white()}, {0.85f, Color::white()},
+                                    {1, {1, 1, 1, 0}}};
+                ps.sprites = {a.sprite("common/confetti_0"), a.sprite("common/confetti_1"),
+                              a.sprite("common/confetti_2"), a.sprite("common/confetti_3")};
+                ps.sortingOrder = 60;
+                ps.stopAction = engine::StopAction::Destroy;
+                // Stars pop out from the middle at the same time.
+                GameObject& stars = world.instantiate(eventBurstTemplate(), &o);
+                auto* sp = stars.getComponent<engine::ParticleSystem>();
+                sp->bursts = {{0, 24}};
+                sp->startSpeed = {3, 7};
+                sp->startSize = {0.6f, 1};
+                // The parent goes once both effects have gone.
+                auto& done = o.addComponent<shell::ObjectDestroyCS>();
+                done.destroyDelay = 4.5f;
+                return o;
+            }};
+}
+
+// Each service is a root object of its own: the keep-alive rule keeps or discards whole roots.
+GameObject& addServices(engine::World& world) {
+    GameObject& root = world.createObject("DataManager");
+    root.addComponent<shell::DataManager>();
+    GameObject& sound = world.createObject("SoundHelper");
+    addSound(world, sound);
+    GameObject& particles = world.createObject("ParticleHelper");
+    auto& ph = particles.addComponent<shell::ParticleHelperCS>();
+    ph.eventParticle = eventBurstTemplate();
+    ph.fullScreenParticle = celebrationTemplate();
+    return root;
+}
+
+}  // namespace screens
