@@ -4,6 +4,7 @@
 #include "platform/engine/particles.h"
 #include "shell/data_manager.h"
 #include "shell/effects.h"
+#include "shell/hints.h"
 #include "shell/sound_helper.h"
 
 namespace screens {
@@ -45,6 +46,57 @@ void addSound(engine::World& world, GameObject& root) {
 }
 
 }  // namespace
+
+engine::Template handHintTemplate() {
+    return {"HandHint", [](engine::World& world) -> GameObject& {
+                engine::Assets& a = world.engine().assets();
+                // The root stands on the hinted point; the picture hangs so its fingertip is there.
+                GameObject& root = world.createObject("HandHint");
+                GameObject& pic = world.createObject("Hand", &root);
+                pic.transform().localPosition = {0.18f, -0.78f, 0};
+                auto& sr = pic.addComponent<engine::SpriteRenderer>();
+                sr.sprite = a.sprite("common/hand_press");
+                sr.sortingOrder = 100;
+                const engine::Sprite* press = a.sprite("common/hand_press");
+                const engine::Sprite* oneWay = a.sprite("common/hand_oneway");
+                const engine::Sprite* twoWay = a.sprite("common/hand_twoway");
+                engine::AnimationClip pressing;
+                pressing.loop = true;
+                pressing.sprites("Hand", {{0, press}});
+                pressing.rotation("Hand", {{0, {0, 0, 0}}, {0.5f, {0, 0, 8}}, {1, {0, 0, 0}}});
+                engine::AnimationClip sliding;
+                sliding.loop = true;
+                sliding.sprites("Hand", {{0, oneWay}});
+                sliding.rotation("Hand", {{0, {0, 0, 0}}, {1, {0, 0, 0}}});
+                engine::AnimationClip both;
+                both.loop = true;
+                both.sprites("Hand", {{0, twoWay}});
+                both.rotation("Hand", {{0, {0, 0, 0}}, {1, {0, 0, 0}}});
+                auto& anim = root.addComponent<engine::Animator>();
+                anim.addState("HandPressAnimation", pressing)
+                    .addState("HandOneWay", sliding)
+                    .addState("HandTwoWay", both);
+                auto& hand = root.addComponent<shell::HandHint>();
+                hand.sREffect = &sr;
+                hand.animCtrl = &anim;
+                return root;
+            }};
+}
+
+engine::Template arrowHintTemplate() {
+    return {"ArrowHint", [](engine::World& world) -> GameObject& {
+                GameObject& root = world.createObject("ArrowHint");
+                GameObject& pic = world.createObject("Arrow", &root);
+                // The arrow art points right; turned to point down at the spot below it.
+                pic.transform().localPosition = {0, 0.75f, 0};
+                pic.transform().localEulerAngles = {0, 0, -90};
+                auto& sr = pic.addComponent<engine::SpriteRenderer>();
+                sr.sprite = world.engine().assets().sprite("common/arrow");
+                sr.sortingOrder = 100;
+                root.addComponent<shell::ArrowHintCS>();
+                return root;
+            }};
+}
 
 engine::Template eventBurstTemplate() {
     return {"EventParticle", [](engine::World& world) -> GameObject& {
@@ -121,6 +173,10 @@ GameObject& addServices(engine::World& world) {
     auto& ph = particles.addComponent<shell::ParticleHelperCS>();
     ph.eventParticle = eventBurstTemplate();
     ph.fullScreenParticle = celebrationTemplate();
+    GameObject& hints = world.createObject("HintHelper");
+    auto& hh = hints.addComponent<shell::HintHelperCS>();
+    hh.HandHintPrefab = handHintTemplate();
+    hh.ArrowHintPrefab = arrowHintTemplate();
     return root;
 }
 
