@@ -21,6 +21,11 @@ struct GameOptions {
     /// Keeps the data folder of an earlier game (a restart).
     std::string dataDir;
 
+    static GameOptions seeded(uint64_t seed) {
+        GameOptions o;
+        o.seed = seed;
+        return o;
+    }
     /// No screens registered: for engine tests that build their own objects.
     static GameOptions bare(std::string dataDir = {}) {
         GameOptions o;
