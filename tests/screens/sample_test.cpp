@@ -47,7 +47,7 @@ TEST(Sample, SameSeedAndInputsGiveTheSameRun) {
     EXPECT_EQ(a, playSample(7));
     // Pinned so the release and the sanitizer build must agree too; update it when the sample
     // screen changes on purpose.
-    EXPECT_EQ(a, 7680259715650695733ull) << "hash " << a;
+    EXPECT_EQ(a, 16992140113242267529ull) << "hash " << a;
 }
 
 TEST(Sample, SurvivesTheMonkey) {

@@ -43,7 +43,8 @@ Game::~Game() {
 
 void Game::loadScreen(const std::string& name) {
     engine_->loadScreen(name);
-    frame();
+    frame();  // the load happens at the end of this frame
+    frame();  // the new screen's objects start in this one
 }
 
 void Game::frame() { engine_->step(); }

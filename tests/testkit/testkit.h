@@ -46,6 +46,8 @@ public:
     const std::string& dataDir() const { return dataDir_; }
 
     // Screens and time.
+    /// Loads the screen and runs the frame in which its objects start; `now()` is then the
+    /// screen's start time.
     void loadScreen(const std::string& name);
     void frame();
     void frames(int n);
