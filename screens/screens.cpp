@@ -6,9 +6,11 @@
 namespace screens {
 
 void registerSample(engine::Engine& engine);
+void registerGallery(engine::Engine& engine);
 
 void registerAll(engine::Engine& engine) {
     registerSample(engine);
+    registerGallery(engine);
     shell::registerShellScreens(engine);
 }
 
