@@ -10,17 +10,16 @@ using engine::DrawItem;
 using engine::DrawLayer;
 using engine::Vec2;
 
-Canvas::Canvas(SDL_Renderer* renderer, std::string fontPath)
-    : renderer_(renderer),
-      textures_(renderer, diagnostics_),
-      texts_(renderer, diagnostics_, std::move(fontPath)) {}
+Canvas::Canvas(Painter& painter, std::string fontPath)
+    : painter_(painter),
+      textures_(painter, diagnostics_),
+      texts_(painter, diagnostics_, std::move(fontPath)) {}
 
 void Canvas::draw(const engine::DrawList& list, Vec2 target) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    painter_.setClip(nullptr);
     clipping_ = false;
     SDL_Color bg = toSdlColor(list.background);
-    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-    SDL_RenderClear(renderer_);
+    painter_.clear({bg.r, bg.g, bg.b, 255});
     const Affine maps[] = {layerToTarget(list, DrawLayer::World, target),
                            layerToTarget(list, DrawLayer::UI, target),
                            layerToTarget(list, DrawLayer::Ads, target)};
@@ -44,14 +43,15 @@ void Canvas::draw(const engine::DrawList& list, Vec2 target) {
                 break;
         }
     }
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    painter_.setClip(nullptr);
     clipping_ = false;
+    painter_.flush();
     texts_.endFrame();
 }
 
 void Canvas::setClip(const DrawItem& item, const Affine& toTarget, bool& visible) {
     if (!item.clip) {
-        if (clipping_) SDL_RenderSetClipRect(renderer_, nullptr);
+        if (clipping_) painter_.setClip(nullptr);
         clipping_ = false;
         return;
     }
@@ -67,44 +67,24 @@ void Canvas::setClip(const DrawItem& item, const Affine& toTarget, bool& visible
     }
     SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
     if (clipping_ && SDL_RectEquals(&r, &clip_)) return;
-    SDL_RenderSetClipRect(renderer_, &r);
+    painter_.setClip(&r);
     clip_ = r;
     clipping_ = true;
 }
 
-void Canvas::drawQuad(SDL_Texture* texture, const Affine& m, Vec2 topLeft, Vec2 bottomRight,
+void Canvas::drawQuad(PaintTexture* texture, const Affine& m, Vec2 topLeft, Vec2 bottomRight,
                       bool flipX, bool flipY, Color color) {
-    if (!texture) return;
-    Vec2 tl = m.apply(topLeft), br = m.apply(bottomRight);
-    SDL_Color c = toSdlColor(color);
-    if (axisAligned(m)) {
-        // An upright quad is a plain copy, which the software renderer does much faster than
-        // triangles; a mirroring transform becomes a flip.
-        bool fx = flipX != (br.x < tl.x), fy = flipY != (br.y < tl.y);
-        SDL_FRect dst{std::min(tl.x, br.x), std::min(tl.y, br.y), std::abs(br.x - tl.x),
-                      std::abs(br.y - tl.y)};
-        if (dst.w <= 0 || dst.h <= 0) return;
-        SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-        SDL_SetTextureAlphaMod(texture, c.a);
-        if (!fx && !fy) {
-            SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
-        } else {
-            auto flip = static_cast<SDL_RendererFlip>((fx ? SDL_FLIP_HORIZONTAL : 0) |
-                                                      (fy ? SDL_FLIP_VERTICAL : 0));
-            SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, 0, nullptr, flip);
-        }
-        return;
-    }
-    Vec2 tr = m.apply({bottomRight.x, topLeft.y}), bl = m.apply({topLeft.x, bottomRight.y});
-    float u0 = flipX ? 1.f : 0.f, u1 = 1 - u0, v0 = flipY ? 1.f : 0.f, v1 = 1 - v0;
-    SDL_Vertex v[4] = {{{tl.x, tl.y}, c, {u0, v0}},
-                       {{tr.x, tr.y}, c, {u1, v0}},
-                       {{bl.x, bl.y}, c, {u0, v1}},
-                       {{br.x, br.y}, c, {u1, v1}}};
-    // Split along the top-left to bottom-right diagonal: SDL's software renderer turns the
-    // other split of a quarter-turned quad into a copy with the corners mixed up.
-    const int indices[6] = {0, 1, 3, 0, 3, 2};
-    SDL_RenderGeometry(renderer_, texture, v, 4, indices, 6);
+    if (!texture || texture->width <= 0 || texture->height <= 0) return;
+    // Texture pixels to the local rectangle; a flip runs the texture from the other side.
+    float sx = (bottomRight.x - topLeft.x) / static_cast<float>(texture->width);
+    float sy = (bottomRight.y - topLeft.y) / static_cast<float>(texture->height);
+    Affine local{flipX ? -sx : sx,
+                 0,
+                 0,
+                 flipY ? -sy : sy,
+                 flipX ? bottomRight.x : topLeft.x,
+                 flipY ? bottomRight.y : topLeft.y};
+    painter_.drawImage(texture, m * local, toSdlColor(color));
 }
 
 void Canvas::drawSprite(const DrawItem& item, const Affine& toTarget) {
@@ -128,21 +108,18 @@ void Canvas::drawRect(const DrawItem& item, const Affine& toTarget) {
     const engine::Rect& r = item.rect;
     SDL_Color c = toSdlColor(item.color);
     if (c.a == 0) return;
-    SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (axisAligned(m)) {
         Vec2 a = m.apply(r.min()), b = m.apply(r.max());
-        SDL_FRect dst{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x),
-                      std::abs(b.y - a.y)};
-        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-        SDL_RenderFillRectF(renderer_, &dst);
+        painter_.fillRect(
+            {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)}, c);
         return;
     }
     Vec2 p[4] = {m.apply({r.x, r.y}), m.apply({r.x + r.w, r.y}), m.apply({r.x, r.y + r.h}),
                  m.apply({r.x + r.w, r.y + r.h})};
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) v[i] = {{p[i].x, p[i].y}, c, {0, 0}};
-    const int indices[6] = {0, 1, 2, 1, 3, 2};
-    SDL_RenderGeometry(renderer_, nullptr, v, 4, indices, 6);
+    const int indices[6] = {0, 1, 3, 0, 3, 2};
+    painter_.drawTriangles(v, 4, indices, 6);
 }
 
 void Canvas::drawLine(const DrawItem& item, const Affine& toTarget) {
@@ -157,10 +134,8 @@ void Canvas::drawLine(const DrawItem& item, const Affine& toTarget) {
     mesh_.clear();
     appendLine(points, widths, item.colors, item.capVertices, mesh_);
     if (mesh_.indices.empty()) return;
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(renderer_, nullptr, mesh_.vertices.data(),
-                       static_cast<int>(mesh_.vertices.size()), mesh_.indices.data(),
-                       static_cast<int>(mesh_.indices.size()));
+    painter_.drawTriangles(mesh_.vertices.data(), static_cast<int>(mesh_.vertices.size()),
+                           mesh_.indices.data(), static_cast<int>(mesh_.indices.size()));
 }
 
 void Canvas::drawText(const DrawItem& item, const Affine& toTarget) {

@@ -1,14 +1,13 @@
-// Draws an engine draw list with an SDL renderer. The window and the headless screenshots both
+// Draws an engine draw list through a painter: the window and the headless screenshots both
 // draw through here, so what a test looks at is what a player sees.
 #pragma once
-
-#include <SDL.h>
 
 #include <string>
 
 #include "platform/engine/render.h"
 #include "platform/sdl/diagnostics.h"
 #include "platform/sdl/geometry.h"
+#include "platform/sdl/painter.h"
 #include "platform/sdl/text.h"
 #include "platform/sdl/textures.h"
 
@@ -16,15 +15,15 @@ namespace sdl {
 
 class Canvas {
   public:
-    /// Draws with `renderer`, which must outlive the canvas; `fontPath` empty uses Comfortaa.
-    explicit Canvas(SDL_Renderer* renderer, std::string fontPath = {});
+    /// Draws with `painter`, which must outlive the canvas; `fontPath` empty uses Comfortaa.
+    explicit Canvas(Painter& painter, std::string fontPath = {});
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
 
     /// Sends unreadable sprites and font trouble to `log`, once each (nullptr: standard error).
     void setLog(engine::Log* log) { diagnostics_.setLog(log); }
-    /// Clears to the list's background and draws its items on a target of `target` pixels. The
-    /// commands are queued on the renderer; flush or present it to see them.
+    /// Clears to the list's background and draws its items on a target of `target` pixels;
+    /// the painter is flushed, so the pixels are there when it returns.
     void draw(const engine::DrawList& list, engine::Vec2 target);
 
   private:
@@ -34,10 +33,10 @@ class Canvas {
     void drawLine(const engine::DrawItem& item, const engine::Affine& toTarget);
     void drawText(const engine::DrawItem& item, const engine::Affine& toTarget);
     /// The local rectangle from `topLeft` to `bottomRight` (as seen on the texture) through `m`.
-    void drawQuad(SDL_Texture* texture, const engine::Affine& m, engine::Vec2 topLeft,
+    void drawQuad(PaintTexture* texture, const engine::Affine& m, engine::Vec2 topLeft,
                   engine::Vec2 bottomRight, bool flipX, bool flipY, engine::Color color);
 
-    SDL_Renderer* renderer_;
+    Painter& painter_;
     Diagnostics diagnostics_;
     TextureCache textures_;
     TextCache texts_;

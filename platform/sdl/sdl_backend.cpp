@@ -7,6 +7,8 @@
 
 #include "platform/engine/log.h"
 #include "platform/sdl/png_file.h"
+#include "platform/sdl/renderer_painter.h"
+#include "platform/sdl/soft_painter.h"
 
 namespace sdl {
 
@@ -95,6 +97,8 @@ bool SdlBackend::open(const SdlOptions& options, std::string* error) {
 }
 
 bool SdlBackend::openWindow(const SdlOptions& options, bool software, std::string* error) {
+    // Without framebuffer acceleration the window's surface is plain memory, not a texture
+    // of a GL context that would itself be drawn by the CPU rasteriser.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, software ? "0" : "1");
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -108,34 +112,52 @@ bool SdlBackend::openWindow(const SdlOptions& options, bool software, std::strin
         }
         return false;
     }
-    Uint32 rflags = software ? SDL_RENDERER_SOFTWARE
-                             : SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
-                                   (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-    renderer_ = SDL_CreateRenderer(window_, -1, rflags);
-    if (!renderer_ && !software && options.renderer == RendererChoice::Auto) {
-        note(std::string("render: no accelerated renderer (") + SDL_GetError() +
-             "); drawing in software");
-        closeWindow();
-        return openWindow(options, true, error);
+    if (software) {
+        software_ = true;
+        description_ = "software";
+        Vec2 size = screenSize();
+        frame_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, static_cast<int>(size.x)),
+                                                std::max(1, static_cast<int>(size.y)), 32,
+                                                SDL_PIXELFORMAT_ARGB8888);
+        if (!frame_) {
+            if (error) *error = std::string("cannot make a frame surface: ") + SDL_GetError();
+            closeWindow();
+            return false;
+        }
+        SDL_SetSurfaceBlendMode(frame_, SDL_BLENDMODE_NONE);
+        painter_ = std::make_unique<SoftPainter>(frame_);
+    } else {
+        Uint32 rflags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
+                        (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+        renderer_ = SDL_CreateRenderer(window_, -1, rflags);
+        if (!renderer_) {
+            std::string why = SDL_GetError();
+            closeWindow();
+            if (options.renderer == RendererChoice::Auto) {
+                note("render: no accelerated renderer (" + why + "); drawing in software");
+                return openWindow(options, true, error);
+            }
+            if (error) *error = "cannot make an accelerated renderer: " + why;
+            return false;
+        }
+        software_ = false;
+        SDL_RendererInfo info;
+        description_ = SDL_GetRendererInfo(renderer_, &info) == 0 ? info.name : "unknown";
+        if (std::string gl = glRendererString(renderer_); !gl.empty()) description_ += " on " + gl;
+        painter_ = std::make_unique<RendererPainter>(renderer_);
     }
-    if (!renderer_) {
-        if (error) *error = std::string("cannot make a renderer: ") + SDL_GetError();
-        closeWindow();
-        return false;
-    }
-    software_ = software;
-    SDL_RendererInfo info;
-    description_ = SDL_GetRendererInfo(renderer_, &info) == 0 ? info.name : "unknown";
-    if (std::string gl = glRendererString(renderer_); !gl.empty()) description_ += " on " + gl;
-    canvas_ = std::make_unique<Canvas>(renderer_, fontPath_);
+    canvas_ = std::make_unique<Canvas>(*painter_, fontPath_);
     canvas_->setLog(log_);
     return true;
 }
 
 void SdlBackend::closeWindow() {
     canvas_.reset();
+    painter_.reset();
+    if (frame_) SDL_FreeSurface(frame_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
+    frame_ = nullptr;
     renderer_ = nullptr;
     window_ = nullptr;
 }
@@ -171,7 +193,11 @@ engine::AudioDevice& SdlBackend::audio() {
 
 Vec2 SdlBackend::screenSize() const {
     int w = 0, h = 0;
-    if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (renderer_) {
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+    } else if (window_) {
+        SDL_GetWindowSizeInPixels(window_, &w, &h);
+    }
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 
@@ -269,16 +295,40 @@ void SdlBackend::handle(const SDL_Event& e) {
 
 void SdlBackend::present(const engine::DrawList& frame) {
     if (!canvas_) return;
-    canvas_->draw(frame, screenSize());
-    SDL_RenderPresent(renderer_);
-    // Kept for capture: after a present the back buffer's content is undefined. Copying over
-    // the last list reuses its storage.
-    last_ = frame;
+    Vec2 size = screenSize();
+    if (software_) {
+        SDL_Surface* window = SDL_GetWindowSurface(window_);
+        if (!window) return;
+        if (frame_->w != window->w || frame_->h != window->h) {
+            SDL_Surface* resized = SDL_CreateRGBSurfaceWithFormat(0, window->w, window->h, 32,
+                                                                  SDL_PIXELFORMAT_ARGB8888);
+            if (!resized) return;
+            SDL_SetSurfaceBlendMode(resized, SDL_BLENDMODE_NONE);
+            static_cast<SoftPainter&>(*painter_).setTarget(resized);
+            SDL_FreeSurface(frame_);
+            frame_ = resized;
+        }
+        canvas_->draw(frame, {static_cast<float>(frame_->w), static_cast<float>(frame_->h)});
+        SDL_BlitSurface(frame_, nullptr, window, nullptr);
+        SDL_UpdateWindowSurface(window_);
+    } else {
+        canvas_->draw(frame, size);
+        SDL_RenderPresent(renderer_);
+        // Kept for capture: after a present the back buffer's content is undefined. Copying
+        // over the last list reuses its storage.
+        last_ = frame;
+    }
     presented_ = true;
 }
 
 bool SdlBackend::capture(const std::string& path) {
     if (!presented_ || !canvas_) return false;
+    std::string why;
+    if (software_) {
+        if (writePngAtomically(frame_, path, &why)) return true;
+        diagnostics_.warning("capture: " + path + ": " + why);
+        return false;
+    }
     Vec2 size = screenSize();
     int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
     SDL_Texture* target =
@@ -291,7 +341,7 @@ bool SdlBackend::capture(const std::string& path) {
                                   image->pitch) == 0;
         SDL_SetRenderTarget(renderer_, nullptr);
     }
-    std::string why = SDL_GetError();
+    why = SDL_GetError();
     if (ok) ok = writePngAtomically(image, path, &why);
     if (!ok) diagnostics_.warning("capture: " + path + ": " + why);
     if (image) SDL_FreeSurface(image);

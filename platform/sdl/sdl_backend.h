@@ -14,11 +14,12 @@
 #include "platform/headless/headless.h"
 #include "platform/sdl/canvas.h"
 #include "platform/sdl/mixer_audio.h"
+#include "platform/sdl/painter.h"
 
 namespace sdl {
 
-/// Which SDL renderer draws the window. Auto takes the GPU's, unless the GPU is a CPU
-/// rasteriser in disguise, where SDL's own software renderer is much faster.
+/// What draws the window. Auto takes SDL's GPU renderer, unless the GPU is a CPU rasteriser in
+/// disguise, where drawing in software into the window's surface is much faster.
 enum class RendererChoice { Auto, Software, Accelerated };
 
 /// "software" or "accelerated" (as on the command line); nothing for anything else.
@@ -61,15 +62,16 @@ class SdlBackend : public engine::Backend {
     double beginFrame(engine::RawInput& input) override;
     engine::Vec2 screenSize() const override;
     void present(const engine::DrawList& frame) override;
-    /// Draws the last presented frame again into an offscreen target and writes it as a PNG.
+    /// Writes the last presented frame as a PNG (on a GPU it is drawn again offscreen, as the
+    /// window's buffer is gone after presenting).
     bool capture(const std::string& path) override;
     bool quitRequested() const override { return quit_; }
     engine::AudioDevice& audio() override;
     engine::MediaProbe& media() override { return media_; }
 
-    /// True when SDL's software renderer draws the window.
+    /// True when the window is drawn in software.
     bool softwareRendering() const { return software_; }
-    /// The SDL renderer's name, and the GL renderer string when there is one.
+    /// What draws: the SDL renderer's name and the GL renderer string, or "software".
     const std::string& rendererDescription() const { return description_; }
     /// The sound device, or nullptr when the game runs silent.
     MixerAudio* mixer() { return mixer_.get(); }
@@ -85,7 +87,9 @@ class SdlBackend : public engine::Backend {
     void note(std::string text);
 
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;  // GPU path
+    SDL_Surface* frame_ = nullptr;      // software path: drawn here, then copied to the window
+    std::unique_ptr<Painter> painter_;
     std::unique_ptr<Canvas> canvas_;
     std::unique_ptr<MixerAudio> mixer_;
     headless::RecordingAudio silent_;

@@ -7,9 +7,10 @@
 namespace sdl {
 
 std::unique_ptr<SurfaceRenderer> SurfaceRenderer::create(engine::Vec2 size, std::string* error,
-                                                         std::string fontPath) {
+                                                         std::string fontPath, int threads) {
     std::unique_ptr<SurfaceRenderer> r(new SurfaceRenderer());
     r->fontPath_ = std::move(fontPath);
+    r->threads_ = threads;
     int w = static_cast<int>(std::lround(size.x)), h = static_cast<int>(std::lround(size.y));
     if (!r->make(w, h, error)) return nullptr;
     return r;
@@ -20,11 +21,10 @@ SurfaceRenderer::~SurfaceRenderer() {
 }
 
 void SurfaceRenderer::release() {
-    // Textures belong to the renderer, so the canvas goes first.
+    // Textures belong to the painter, so the canvas goes first.
     canvas_.reset();
-    if (renderer_) SDL_DestroyRenderer(renderer_);
+    painter_.reset();
     if (surface_) SDL_FreeSurface(surface_);
-    renderer_ = nullptr;
     surface_ = nullptr;
 }
 
@@ -34,13 +34,12 @@ bool SurfaceRenderer::make(int width, int height, std::string* error) {
         return false;
     }
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
-    if (!renderer_) {
-        if (error) *error = std::string("cannot make a software renderer: ") + SDL_GetError();
-        release();
+    if (!surface_) {
+        if (error) *error = std::string("cannot make a surface to draw on: ") + SDL_GetError();
         return false;
     }
-    canvas_ = std::make_unique<Canvas>(renderer_, fontPath_);
+    painter_ = std::make_unique<SoftPainter>(surface_, threads_);
+    canvas_ = std::make_unique<Canvas>(*painter_, fontPath_);
     canvas_->setLog(log_);
     return true;
 }
@@ -61,7 +60,6 @@ void SurfaceRenderer::render(const engine::DrawList& frame) {
     }
     if (!canvas_) return;
     canvas_->draw(frame, size());
-    SDL_RenderFlush(renderer_);
 }
 
 bool SurfaceRenderer::writePng(const std::string& path) {

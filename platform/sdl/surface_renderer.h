@@ -10,6 +10,7 @@
 
 #include "platform/headless/headless.h"
 #include "platform/sdl/canvas.h"
+#include "platform/sdl/soft_painter.h"
 
 namespace sdl {
 
@@ -21,11 +22,12 @@ struct Rgba {
 
 class SurfaceRenderer : public headless::OffscreenRenderer {
   public:
-    /// A renderer drawing frames of `size` pixels; nullptr with the reason in `error` when SDL
-    /// cannot make one. `fontPath` empty uses the system's Comfortaa.
+    /// A renderer drawing frames of `size` pixels; nullptr with the reason in `error` when the
+    /// surface cannot be made. `fontPath` empty uses the system's Comfortaa; `threads` 0 draws
+    /// on one thread per core (up to eight).
     static std::unique_ptr<SurfaceRenderer> create(engine::Vec2 size = {1080, 1920},
                                                    std::string* error = nullptr,
-                                                   std::string fontPath = {});
+                                                   std::string fontPath = {}, int threads = 0);
     ~SurfaceRenderer() override;
     SurfaceRenderer(const SurfaceRenderer&) = delete;
     SurfaceRenderer& operator=(const SurfaceRenderer&) = delete;
@@ -51,8 +53,9 @@ class SurfaceRenderer : public headless::OffscreenRenderer {
     void release();
 
     SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SoftPainter> painter_;
     std::unique_ptr<Canvas> canvas_;
+    int threads_ = 0;
     engine::Log* log_ = nullptr;
     std::string fontPath_;
     std::string lastError_;

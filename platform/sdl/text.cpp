@@ -32,11 +32,11 @@ std::string findGameFont() {
     return found;
 }
 
-TextCache::TextCache(SDL_Renderer* renderer, Diagnostics& diagnostics, std::string fontPath)
-    : renderer_(renderer), diagnostics_(diagnostics), path_(std::move(fontPath)) {}
+TextCache::TextCache(Painter& painter, Diagnostics& diagnostics, std::string fontPath)
+    : painter_(painter), diagnostics_(diagnostics), path_(std::move(fontPath)) {}
 
 TextCache::~TextCache() {
-    for (auto& [_, e] : entries_) SDL_DestroyTexture(e.texture);
+    for (auto& [_, e] : entries_) painter_.destroyTexture(e.texture);
     if (font_) TTF_CloseFont(font_);
     if (ttfStarted_) TTF_Quit();
 }
@@ -95,8 +95,13 @@ const TextCache::Entry* TextCache::get(const std::string& text, int pixelSize, i
     e.lines = 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
     // Wrapping at width 0 breaks at newlines only.
     SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font_, text.c_str(), {255, 255, 255, 255}, 0);
+    if (s && s->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(s);
+        s = converted;
+    }
     if (s) {
-        e.texture = SDL_CreateTextureFromSurface(renderer_, s);
+        e.texture = painter_.createTexture(s, true);
         e.width = s->w;
         e.height = s->h;
         SDL_FreeSurface(s);
@@ -104,9 +109,6 @@ const TextCache::Entry* TextCache::get(const std::string& text, int pixelSize, i
     if (!e.texture) {
         diagnostics_.error("render: cannot draw the text \"" + text + "\" (" + TTF_GetError() +
                            ")");
-    } else {
-        SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeLinear);
     }
     auto [it, _] = entries_.emplace(std::move(key), e);
     return it->second.texture ? &it->second : nullptr;
@@ -117,7 +119,7 @@ void TextCache::endFrame() {
     if (entries_.size() <= kKeepAlways) return;
     std::erase_if(entries_, [&](auto& kv) {
         if (frame_ - kv.second.lastUsed <= kKeepFrames) return false;
-        SDL_DestroyTexture(kv.second.texture);
+        painter_.destroyTexture(kv.second.texture);
         return true;
     });
 }

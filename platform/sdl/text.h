@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/sdl/diagnostics.h"
+#include "platform/sdl/painter.h"
 
 namespace sdl {
 
@@ -19,14 +20,14 @@ std::string findGameFont();
 
 class TextCache {
   public:
-    /// Uses the font at `fontPath` (empty: the game font); textures are made on `renderer`.
-    TextCache(SDL_Renderer* renderer, Diagnostics& diagnostics, std::string fontPath);
+    /// Uses the font at `fontPath` (empty: the game font); textures are made by `painter`.
+    TextCache(Painter& painter, Diagnostics& diagnostics, std::string fontPath);
     ~TextCache();
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
 
     struct Entry {
-        SDL_Texture* texture = nullptr;
+        PaintTexture* texture = nullptr;
         int width = 0, height = 0;  // texture pixels
         float ascent = 0;           // top of the texture to the first baseline
         float lineSkip = 0;         // baseline to baseline
@@ -43,7 +44,7 @@ class TextCache {
   private:
     bool open();
 
-    SDL_Renderer* renderer_;
+    Painter& painter_;
     Diagnostics& diagnostics_;
     std::string path_;
     TTF_Font* font_ = nullptr;

@@ -39,30 +39,21 @@ void bleedEdges(SDL_Surface* s) {
 
 }  // namespace
 
-TextureCache::TextureCache(SDL_Renderer* renderer, Diagnostics& diagnostics)
-    : renderer_(renderer), diagnostics_(diagnostics) {}
+TextureCache::TextureCache(Painter& painter, Diagnostics& diagnostics)
+    : painter_(painter), diagnostics_(diagnostics) {}
 
 TextureCache::~TextureCache() {
     for (auto& [_, e] : byPath_) {
-        if (e.texture != placeholder_) SDL_DestroyTexture(e.texture);
+        if (e.texture != placeholder_) painter_.destroyTexture(e.texture);
     }
     for (auto& [_, g] : byMask_) {
-        if (g.entry.texture != white_) SDL_DestroyTexture(g.entry.texture);
+        if (g.entry.texture != white_) painter_.destroyTexture(g.entry.texture);
     }
-    if (placeholder_) SDL_DestroyTexture(placeholder_);
-    if (white_) SDL_DestroyTexture(white_);
+    if (placeholder_) painter_.destroyTexture(placeholder_);
+    if (white_) painter_.destroyTexture(white_);
 }
 
-SDL_Texture* TextureCache::fromSurface(SDL_Surface* surface) {
-    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface);
-    if (t) {
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    }
-    return t;
-}
-
-SDL_Texture* TextureCache::placeholder() {
+PaintTexture* TextureCache::placeholder() {
     if (placeholder_) return placeholder_;
     // Four by four squares, sharp at any size: nobody takes it for art. The squares are
     // several texels wide because the software triangle path samples tiny textures poorly.
@@ -75,12 +66,8 @@ SDL_Texture* TextureCache::placeholder() {
             px[y * s->pitch / 4 + x] = (x / kCell + y / kCell) % 2 ? 0xffffffffu : 0xffff00ffu;
         }
     }
-    placeholder_ = SDL_CreateTextureFromSurface(renderer_, s);
+    placeholder_ = painter_.createTexture(s, false);
     SDL_FreeSurface(s);
-    if (placeholder_) {
-        SDL_SetTextureBlendMode(placeholder_, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(placeholder_, SDL_ScaleModeNearest);
-    }
     return placeholder_;
 }
 
@@ -88,10 +75,10 @@ TextureCache::Entry TextureCache::load(const engine::Sprite& sprite) {
     SDL_Surface* raw = IMG_Load(sprite.path.c_str());
     SDL_Surface* s = raw ? SDL_ConvertSurfaceFormat(raw, kFormat, 0) : nullptr;
     if (raw) SDL_FreeSurface(raw);
-    SDL_Texture* t = nullptr;
+    PaintTexture* t = nullptr;
     if (s) {
         bleedEdges(s);
-        t = fromSurface(s);
+        t = painter_.createTexture(s, true);
         SDL_FreeSurface(s);
     }
     if (t) return {t, false};
@@ -109,7 +96,7 @@ TextureCache::Entry TextureCache::fromAlpha(const engine::Sprite& sprite) {
             SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, kFormat);
             if (s) {
                 *static_cast<Uint32*>(s->pixels) = 0xffffffffu;
-                white_ = fromSurface(s);
+                white_ = painter_.createTexture(s, true);
                 SDL_FreeSurface(s);
             }
         }
@@ -125,7 +112,7 @@ TextureCache::Entry TextureCache::fromAlpha(const engine::Sprite& sprite) {
                 px[y * s->pitch / 4 + x] = (Uint32{mask->at(x, y)} << 24) | 0xffffffu;
             }
         }
-        e.texture = fromSurface(s);
+        e.texture = painter_.createTexture(s, true);
         SDL_FreeSurface(s);
     }
     if (!e.texture) e = {placeholder(), true};

@@ -2,42 +2,40 @@
 // magenta and white checker, reported once; a sprite made in code draws its alpha in white.
 #pragma once
 
-#include <SDL.h>
-
 #include <memory>
 #include <string>
 #include <unordered_map>
 
 #include "platform/engine/assets.h"
 #include "platform/sdl/diagnostics.h"
+#include "platform/sdl/painter.h"
 
 namespace sdl {
 
 class TextureCache {
   public:
-    /// Textures are made on `renderer`, which must outlive the cache.
-    TextureCache(SDL_Renderer* renderer, Diagnostics& diagnostics);
+    /// Textures are made by `painter`, which must outlive the cache.
+    TextureCache(Painter& painter, Diagnostics& diagnostics);
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
     struct Entry {
-        SDL_Texture* texture = nullptr;
+        PaintTexture* texture = nullptr;
         bool placeholder = false;  // drawn untinted, so it stays visible whatever the tint
     };
     /// The texture to draw `sprite` with; never empty.
     Entry get(const engine::Sprite& sprite);
 
   private:
-    SDL_Texture* placeholder();
-    SDL_Texture* fromSurface(SDL_Surface* surface);
+    PaintTexture* placeholder();
     Entry load(const engine::Sprite& sprite);
     Entry fromAlpha(const engine::Sprite& sprite);
 
-    SDL_Renderer* renderer_;
+    Painter& painter_;
     Diagnostics& diagnostics_;
-    SDL_Texture* placeholder_ = nullptr;
-    SDL_Texture* white_ = nullptr;
+    PaintTexture* placeholder_ = nullptr;
+    PaintTexture* white_ = nullptr;
     std::unordered_map<std::string, Entry> byPath_;
     // Held so a replaced mask's address is not reused for another while its texture lives.
     struct Generated {
