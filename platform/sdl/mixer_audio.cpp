@@ -55,7 +55,10 @@ MixerAudio::~MixerAudio() {
 
 Mix_Chunk* MixerAudio::chunk(const engine::AudioClip& clip) {
     if (auto it = chunks_.find(clip.path); it != chunks_.end()) return it->second;
-    Mix_Chunk* c = Mix_LoadWAV(clip.path.c_str());
+    // The file is opened and closed here: SDL_mixer leaks its own handle when decoding fails.
+    SDL_RWops* file = SDL_RWFromFile(clip.path.c_str(), "rb");
+    Mix_Chunk* c = file ? Mix_LoadWAV_RW(file, 0) : nullptr;
+    if (file) SDL_RWclose(file);
     if (!c) {
         diagnostics_.error("audio: clip " + clip.name + " cannot be played from " + clip.path +
                            " (" + Mix_GetError() + ")");

@@ -70,6 +70,14 @@ bool SdlBackend::open(const SdlOptions& options, std::string* error) {
         return noDisplay("open a window on");
     }
     videoStarted_ = true;
+    // With no display SDL settles on a driver whose windows nobody sees; that is only wanted
+    // when asked for by name (tests ask for "dummy").
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+        SDL_SetError("only SDL's %s video driver is available", driver.c_str());
+        return noDisplay("open a window on");
+    }
     fontPath_ = options.fontPath;
     targetFps_ = options.targetFps;
     maxFrameTime_ = options.maxFrameTime;

@@ -185,6 +185,10 @@ struct Orientation {
     Rgba expected;
 };
 
+void PrintTo(const Orientation& o, std::ostream* os) {
+    *os << o.name;
+}
+
 class SpriteOrientation : public RenderTest, public ::testing::WithParamInterface<Orientation> {};
 
 TEST_P(SpriteOrientation, ShowsTheQuadrantExpected) {
@@ -263,6 +267,10 @@ struct LineProbe {
     bool covered;
 };
 
+void PrintTo(const LineProbe& p, std::ostream* os) {
+    *os << p.name;
+}
+
 class LineShape : public RenderTest, public ::testing::WithParamInterface<LineProbe> {};
 
 // An L of width 0.4: from the left to the centre, then up.
@@ -306,6 +314,10 @@ struct UiCase {
     const char* name;
     Vec2 screen;
 };
+
+void PrintTo(const UiCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class UiLayer : public RenderTest, public ::testing::WithParamInterface<UiCase> {};
 
