@@ -73,33 +73,43 @@ void Canvas::setClip(const DrawItem& item, const Affine& toTarget, bool& visible
 }
 
 void Canvas::drawQuad(PaintTexture* texture, const Affine& m, Vec2 topLeft, Vec2 bottomRight,
-                      bool flipX, bool flipY, Color color) {
+                      bool flipX, bool flipY, Color color, const engine::Rect& uv) {
     if (!texture || texture->width <= 0 || texture->height <= 0) return;
-    // Texture pixels to the local rectangle; a flip runs the texture from the other side.
-    float sx = (bottomRight.x - topLeft.x) / static_cast<float>(texture->width);
-    float sy = (bottomRight.y - topLeft.y) / static_cast<float>(texture->height);
+    float tw = static_cast<float>(texture->width), th = static_cast<float>(texture->height);
+    SDL_Rect source{
+        static_cast<int>(std::lround(uv.x * tw)), static_cast<int>(std::lround(uv.y * th)),
+        static_cast<int>(std::lround(uv.w * tw)), static_cast<int>(std::lround(uv.h * th))};
+    if (source.w <= 0 || source.h <= 0) return;
+    // Texture pixels of the source part to the local rectangle; a flip runs the texture from
+    // the other side.
+    float sx = (bottomRight.x - topLeft.x) / static_cast<float>(source.w);
+    float sy = (bottomRight.y - topLeft.y) / static_cast<float>(source.h);
+    float ox = static_cast<float>(source.x), oy = static_cast<float>(source.y);
     Affine local{flipX ? -sx : sx,
                  0,
                  0,
                  flipY ? -sy : sy,
-                 flipX ? bottomRight.x : topLeft.x,
-                 flipY ? bottomRight.y : topLeft.y};
-    painter_.drawImage(texture, m * local, toSdlColor(color));
+                 flipX ? bottomRight.x + sx * ox : topLeft.x - sx * ox,
+                 flipY ? bottomRight.y + sy * oy : topLeft.y - sy * oy};
+    painter_.drawImage(texture, source, m * local, toSdlColor(color));
 }
 
 void Canvas::drawSprite(const DrawItem& item, const Affine& toTarget) {
     if (!item.sprite) return;
     TextureCache::Entry tex = textures_.get(*item.sprite);
     Color color = tex.placeholder ? Color{1, 1, 1, item.color.a} : item.color;
+    // The placeholder is a whole checker, whatever part of the sprite was asked for.
+    engine::Rect uv = tex.placeholder ? engine::Rect{0, 0, 1, 1} : item.uv;
     Affine m = toTarget * item.transform;
     if (item.layer == DrawLayer::World) {
         // Local units are y up: the texture's top row is the quad's upper edge.
         engine::Rect lb = item.sprite->localBounds();
         drawQuad(tex.texture, m, {lb.x, lb.y + lb.h}, {lb.x + lb.w, lb.y}, item.flipX, item.flipY,
-                 color);
+                 color, uv);
     } else {
         const engine::Rect& r = item.rect;
-        drawQuad(tex.texture, m, {r.x, r.y}, {r.x + r.w, r.y + r.h}, item.flipX, item.flipY, color);
+        drawQuad(tex.texture, m, {r.x, r.y}, {r.x + r.w, r.y + r.h}, item.flipX, item.flipY, color,
+                 uv);
     }
 }
 
@@ -142,27 +152,32 @@ void Canvas::drawText(const DrawItem& item, const Affine& toTarget) {
     float capRatio = texts_.capRatio();
     if (item.text.empty() || item.fontSize <= 0 || capRatio <= 0) return;
     bool world = item.layer == DrawLayer::World;
-    // World text is sized by its cap height, UI text by its font size, each in layer units.
-    float cap = world ? item.fontSize : item.fontSize * capRatio;
     Affine m = toTarget * item.transform;
-    float screenCap = cap * lengthScale(m);
+    // World text is sized by its cap height, UI text by its font size, each in layer units.
+    float em = world ? item.fontSize / capRatio : item.fontSize;
     // Rendered at the size it shows, so it stays sharp; the quad takes up the rounding.
-    int pixelSize = static_cast<int>(std::lround(screenCap / capRatio));
+    int pixelSize = static_cast<int>(std::lround(em * lengthScale(m)));
     if (pixelSize < 2) return;
     pixelSize = std::min(pixelSize, 512);
     const TextCache::Entry* e = texts_.get(item.text, pixelSize, item.align);
     if (!e) return;
-    float k = cap / (capRatio * static_cast<float>(pixelSize));
+    float k = em / static_cast<float>(pixelSize);
     float w = static_cast<float>(e->width) * k, h = static_cast<float>(e->height) * k;
-    // Down is -y in the world and +y in reference pixels; the origin is the object in the
-    // world (its transform carries the position) and the anchor in the UI.
-    float down = world ? -1.f : 1.f;
-    Vec2 origin = world ? Vec2{} : item.textAnchor;
-    float x0 = origin.x - (item.align == 0 ? 0 : item.align == 2 ? w : w / 2);
-    // The block is centred on the anchor: for one line, the middle of the capitals.
-    float top = cap / 2 - static_cast<float>(e->lines - 1) * e->lineSkip * k / 2 - e->ascent * k;
-    float y0 = origin.y + down * top, y1 = y0 + down * h;
-    drawQuad(e->texture, m, {x0, y0}, {x0 + w, y1}, false, false, item.color);
+    auto place = [](int align, float start, float room, float size) {
+        return start + (align == 0 ? 0 : align == 2 ? room - size : (room - size) / 2);
+    };
+    if (!world) {
+        const engine::Rect& r = item.rect;
+        float x0 = place(item.align, r.x, r.w, w), y0 = place(item.verticalAlign, r.y, r.h, h);
+        drawQuad(e->texture, m, {x0, y0}, {x0 + w, y0 + h}, false, false, item.color);
+        return;
+    }
+    // World text is y up around the object's origin; the block is centred on it, for one line
+    // on the middle of the capitals.
+    float cap = item.fontSize;
+    float x0 = place(item.align, 0, 0, w);
+    float top = -(cap / 2 - static_cast<float>(e->lines - 1) * e->lineSkip * k / 2 - e->ascent * k);
+    drawQuad(e->texture, m, {x0, top}, {x0 + w, top - h}, false, false, item.color);
 }
 
 }  // namespace sdl

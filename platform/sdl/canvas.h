@@ -14,7 +14,7 @@
 namespace sdl {
 
 class Canvas {
-  public:
+public:
     /// Draws with `painter`, which must outlive the canvas; `fontPath` empty uses Comfortaa.
     explicit Canvas(Painter& painter, std::string fontPath = {});
     Canvas(const Canvas&) = delete;
@@ -26,15 +26,17 @@ class Canvas {
     /// the painter is flushed, so the pixels are there when it returns.
     void draw(const engine::DrawList& list, engine::Vec2 target);
 
-  private:
+private:
     void setClip(const engine::DrawItem& item, const engine::Affine& toTarget, bool& visible);
     void drawSprite(const engine::DrawItem& item, const engine::Affine& toTarget);
     void drawRect(const engine::DrawItem& item, const engine::Affine& toTarget);
     void drawLine(const engine::DrawItem& item, const engine::Affine& toTarget);
     void drawText(const engine::DrawItem& item, const engine::Affine& toTarget);
-    /// The local rectangle from `topLeft` to `bottomRight` (as seen on the texture) through `m`.
+    /// The part `uv` (normalised, origin top left) of a texture on the local rectangle from
+    /// `topLeft` to `bottomRight` (as seen on the texture), through `m`.
     void drawQuad(PaintTexture* texture, const engine::Affine& m, engine::Vec2 topLeft,
-                  engine::Vec2 bottomRight, bool flipX, bool flipY, engine::Color color);
+                  engine::Vec2 bottomRight, bool flipX, bool flipY, engine::Color color,
+                  const engine::Rect& uv = {0, 0, 1, 1});
 
     Painter& painter_;
     Diagnostics diagnostics_;

@@ -12,13 +12,13 @@ class Log;
 namespace sdl {
 
 class Diagnostics {
-  public:
+public:
     /// Later lines go to `log` (nullptr: standard error); the log must outlive this object's use.
     void setLog(engine::Log* log) { log_ = log; }
     void error(std::string_view text);
     void warning(std::string_view text);
 
-  private:
+private:
     engine::Log* log_ = nullptr;
 };
 

@@ -14,7 +14,9 @@ Affine layerToTarget(const engine::DrawList& list, engine::DrawLayer layer, Vec2
         float sx = v.w > 0 ? target.x / v.w : 1, sy = v.h > 0 ? target.y / v.h : 1;
         return {sx, 0, 0, -sy, -v.x * sx, target.y + v.y * sy};
     }
-    float s = list.reference.y > 0 ? target.y / list.reference.y : 1;
+    float s = list.reference.x > 0 && list.reference.y > 0
+                  ? std::min(target.x / list.reference.x, target.y / list.reference.y)
+                  : 1;
     return {s, 0, 0, s, 0, 0};
 }
 

@@ -12,8 +12,8 @@
 namespace sdl {
 
 /// Layer space to target pixels (origin top left, y down). The world goes through the camera's
-/// view (y up); the UI and ad layers are reference pixels scaled by the target's height, as the
-/// camera matches the height too, so a taller or wider screen widens both alike.
+/// view (y up); the UI and ad layers are reference pixels scaled by the smaller of the two
+/// ratios of the target to the reference, without offset (as the UI's canvas lays itself out).
 engine::Affine layerToTarget(const engine::DrawList& list, engine::DrawLayer layer,
                              engine::Vec2 target);
 

@@ -23,7 +23,7 @@ struct MixerOptions {
 };
 
 class MixerAudio : public engine::AudioDevice {
-  public:
+public:
     /// Opens the sound device; nullptr with the reason in `error` when there is none.
     static std::unique_ptr<MixerAudio> open(const MixerOptions& options, std::string* error);
     ~MixerAudio() override;
@@ -47,7 +47,7 @@ class MixerAudio : public engine::AudioDevice {
     void setLog(engine::Log* log) { diagnostics_.setLog(log); }
     int channelCount() const { return static_cast<int>(channels_.size()); }
 
-  private:
+private:
     MixerAudio() = default;
     Mix_Chunk* chunk(const engine::AudioClip& clip);
     int channelOf(uint64_t voice) const;

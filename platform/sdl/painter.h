@@ -10,13 +10,13 @@ namespace sdl {
 
 /// A texture made by a painter; only that painter draws it.
 class PaintTexture {
-  public:
+public:
     virtual ~PaintTexture() = default;
     int width = 0, height = 0;
 };
 
 class Painter {
-  public:
+public:
     virtual ~Painter() = default;
     /// A texture from an ARGB8888 surface of straight alpha; `smooth` filters it linearly.
     virtual PaintTexture* createTexture(SDL_Surface* argb, bool smooth) = 0;
@@ -27,9 +27,10 @@ class Painter {
     virtual void setClip(const SDL_Rect* rect) = 0;
     /// Fills an axis-aligned rectangle, blending by the colour's alpha.
     virtual void fillRect(const SDL_FRect& rect, SDL_Color color) = 0;
-    /// Draws a texture through `m`, which maps its pixels (origin top left) to target pixels;
-    /// `tint` multiplies its colour and alpha.
-    virtual void drawImage(PaintTexture* texture, const engine::Affine& m, SDL_Color tint) = 0;
+    /// Draws the part `source` (texture pixels) of a texture through `m`, which maps texture
+    /// pixels (origin top left) to target pixels; `tint` multiplies its colour and alpha.
+    virtual void drawImage(PaintTexture* texture, const SDL_Rect& source, const engine::Affine& m,
+                           SDL_Color tint) = 0;
     /// Untextured triangles with a colour per vertex, blended.
     virtual void drawTriangles(const SDL_Vertex* vertices, int count, const int* indices,
                                int indexCount) = 0;

@@ -49,11 +49,13 @@ void RendererPainter::fillRect(const SDL_FRect& rect, SDL_Color c) {
     SDL_RenderFillRectF(renderer_, &rect);
 }
 
-void RendererPainter::drawImage(PaintTexture* texture, const engine::Affine& m, SDL_Color tint) {
+void RendererPainter::drawImage(PaintTexture* texture, const SDL_Rect& source,
+                                const engine::Affine& m, SDL_Color tint) {
     auto* t = static_cast<RendererTexture*>(texture);
-    if (!t) return;
-    float w = static_cast<float>(t->width), h = static_cast<float>(t->height);
-    engine::Vec2 tl = m.apply({0, 0}), br = m.apply({w, h});
+    if (!t || source.w <= 0 || source.h <= 0) return;
+    float x0 = static_cast<float>(source.x), y0 = static_cast<float>(source.y);
+    float x1 = x0 + static_cast<float>(source.w), y1 = y0 + static_cast<float>(source.h);
+    engine::Vec2 tl = m.apply({x0, y0}), br = m.apply({x1, y1});
     if (axisAligned(m)) {
         // An upright image is a plain copy; a mirroring transform becomes a flip.
         bool fx = br.x < tl.x, fy = br.y < tl.y;
@@ -63,14 +65,16 @@ void RendererPainter::drawImage(PaintTexture* texture, const engine::Affine& m, 
         SDL_SetTextureAlphaMod(t->texture, tint.a);
         auto flip = static_cast<SDL_RendererFlip>((fx ? SDL_FLIP_HORIZONTAL : 0) |
                                                   (fy ? SDL_FLIP_VERTICAL : 0));
-        SDL_RenderCopyExF(renderer_, t->texture, nullptr, &dst, 0, nullptr, flip);
+        SDL_RenderCopyExF(renderer_, t->texture, &source, &dst, 0, nullptr, flip);
         return;
     }
-    engine::Vec2 tr = m.apply({w, 0}), bl = m.apply({0, h});
-    SDL_Vertex v[4] = {{{tl.x, tl.y}, tint, {0, 0}},
-                       {{tr.x, tr.y}, tint, {1, 0}},
-                       {{bl.x, bl.y}, tint, {0, 1}},
-                       {{br.x, br.y}, tint, {1, 1}}};
+    engine::Vec2 tr = m.apply({x1, y0}), bl = m.apply({x0, y1});
+    float w = static_cast<float>(t->width), h = static_cast<float>(t->height);
+    float u0 = x0 / w, u1 = x1 / w, v0 = y0 / h, v1 = y1 / h;
+    SDL_Vertex v[4] = {{{tl.x, tl.y}, tint, {u0, v0}},
+                       {{tr.x, tr.y}, tint, {u1, v0}},
+                       {{bl.x, bl.y}, tint, {u0, v1}},
+                       {{br.x, br.y}, tint, {u1, v1}}};
     // Split along the top-left to bottom-right diagonal: SDL's software renderer turns the
     // other split of a quarter-turned quad into a copy with the corners mixed up.
     const int indices[6] = {0, 1, 3, 0, 3, 2};

@@ -6,7 +6,7 @@
 namespace sdl {
 
 class RendererPainter : public Painter {
-  public:
+public:
     /// Draws with `renderer`, which must outlive the painter and its textures.
     explicit RendererPainter(SDL_Renderer* renderer) : renderer_(renderer) {}
 
@@ -15,12 +15,13 @@ class RendererPainter : public Painter {
     void clear(SDL_Color color) override;
     void setClip(const SDL_Rect* rect) override;
     void fillRect(const SDL_FRect& rect, SDL_Color color) override;
-    void drawImage(PaintTexture* texture, const engine::Affine& m, SDL_Color tint) override;
+    void drawImage(PaintTexture* texture, const SDL_Rect& source, const engine::Affine& m,
+                   SDL_Color tint) override;
     void drawTriangles(const SDL_Vertex* vertices, int count, const int* indices,
                        int indexCount) override;
     void flush() override { SDL_RenderFlush(renderer_); }
 
-  private:
+private:
     SDL_Renderer* renderer_;
 };
 

@@ -52,13 +52,21 @@ std::string glRendererString(SDL_Renderer* renderer) {
 
 }  // namespace
 
-std::unique_ptr<SdlBackend> SdlBackend::create(const SdlOptions& options, std::string* error) {
+std::unique_ptr<SdlBackend> SdlBackend::create(const WindowOptions& options, std::string& error) {
     std::unique_ptr<SdlBackend> b(new SdlBackend());
-    if (!b->open(options, error)) return nullptr;
+    if (!b->open(options, &error)) return nullptr;
     return b;
 }
 
-bool SdlBackend::open(const SdlOptions& options, std::string* error) {
+bool SdlBackend::open(const WindowOptions& options, std::string* error) {
+    if (!options.renderer.empty()) {
+        auto choice = parseRendererChoice(options.renderer);
+        if (!choice) {
+            if (error) *error = "unknown renderer " + options.renderer;
+            return false;
+        }
+        choice_ = *choice;
+    }
     auto noDisplay = [&](const char* what) {
         if (error) {
             *error = std::string("no display to ") + what + " (" + SDL_GetError() +
@@ -81,9 +89,9 @@ bool SdlBackend::open(const SdlOptions& options, std::string* error) {
     fontPath_ = options.fontPath;
     targetFps_ = options.targetFps;
     maxFrameTime_ = options.maxFrameTime;
-    bool software = options.renderer == RendererChoice::Software;
+    bool software = choice_ == RendererChoice::Software;
     if (!openWindow(options, software, error)) return false;
-    if (options.renderer == RendererChoice::Auto && !software_) {
+    if (choice_ == RendererChoice::Auto && !software_) {
         std::string gl = glRendererString(renderer_);
         if (isSoftwareRasteriser(gl)) {
             // A CPU rasteriser behind OpenGL is slower than SDL's own software path, which
@@ -104,7 +112,7 @@ bool SdlBackend::open(const SdlOptions& options, std::string* error) {
     return true;
 }
 
-bool SdlBackend::openWindow(const SdlOptions& options, bool software, std::string* error) {
+bool SdlBackend::openWindow(const WindowOptions& options, bool software, std::string* error) {
     // Without framebuffer acceleration the window's surface is plain memory, not a texture
     // of a GL context that would itself be drawn by the CPU rasteriser.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, software ? "0" : "1");
@@ -141,7 +149,7 @@ bool SdlBackend::openWindow(const SdlOptions& options, bool software, std::strin
         if (!renderer_) {
             std::string why = SDL_GetError();
             closeWindow();
-            if (options.renderer == RendererChoice::Auto) {
+            if (choice_ == RendererChoice::Auto) {
                 note("render: no accelerated renderer (" + why + "); drawing in software");
                 return openWindow(options, true, error);
             }

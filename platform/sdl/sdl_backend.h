@@ -15,6 +15,7 @@
 #include "platform/sdl/canvas.h"
 #include "platform/sdl/mixer_audio.h"
 #include "platform/sdl/painter.h"
+#include "platform/sdl/surface_renderer.h"
 
 namespace sdl {
 
@@ -28,10 +29,11 @@ std::optional<RendererChoice> parseRendererChoice(std::string_view text);
 /// True for the OpenGL renderer strings of CPU rasterisers (llvmpipe, softpipe, ...).
 bool isSoftwareRasteriser(std::string_view glRenderer);
 
-struct SdlOptions {
+struct WindowOptions {
     int width = 540, height = 960;  // window size; the desktop's when fullscreen
     bool fullscreen = false;
-    RendererChoice renderer = RendererChoice::Auto;
+    /// "software" or "accelerated" forces one (as on the command line); empty chooses.
+    std::string renderer;
     bool vsync = true;
     /// Frames never come faster than this; 0 leaves the pace to vsync alone.
     double targetFps = 60;
@@ -45,11 +47,11 @@ struct SdlOptions {
 };
 
 class SdlBackend : public engine::Backend {
-  public:
+public:
     /// Opens the window, renderer and sound; nullptr with a one-line reason in `error` when
     /// there is no display (the reason names --headless) or SDL cannot start. Without a sound
     /// device the game runs silent, with the same voice timing.
-    static std::unique_ptr<SdlBackend> create(const SdlOptions& options, std::string* error);
+    static std::unique_ptr<SdlBackend> create(const WindowOptions& options, std::string& error);
     ~SdlBackend() override;
     SdlBackend(const SdlBackend&) = delete;
     SdlBackend& operator=(const SdlBackend&) = delete;
@@ -76,10 +78,10 @@ class SdlBackend : public engine::Backend {
     /// The sound device, or nullptr when the game runs silent.
     MixerAudio* mixer() { return mixer_.get(); }
 
-  private:
+private:
     SdlBackend() = default;
-    bool open(const SdlOptions& options, std::string* error);
-    bool openWindow(const SdlOptions& options, bool software, std::string* error);
+    bool open(const WindowOptions& options, std::string* error);
+    bool openWindow(const WindowOptions& options, bool software, std::string* error);
     void closeWindow();
     void handle(const SDL_Event& e);
     engine::Vec2 toPixels(float windowX, float windowY) const;
@@ -104,6 +106,7 @@ class SdlBackend : public engine::Backend {
     bool software_ = false;
     bool videoStarted_ = false;
     bool quit_ = false;
+    RendererChoice choice_ = RendererChoice::Auto;
     double targetFps_ = 60;
     double maxFrameTime_ = 0.1;
     Uint64 lastFrame_ = 0;

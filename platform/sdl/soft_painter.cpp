@@ -118,16 +118,17 @@ inline uint32_t lerpPixel(uint32_t p, uint32_t q, uint32_t f) {  // f from 0 to 
 
 /// Bilinear sample at texel coordinates in 16.16 fixed point, texel centres at +0.5; outside
 /// the texture reads as transparent, which is what softens the edges of a turned sprite.
-inline uint32_t sampleBilinear(const SoftTexture& t, int32_t u, int32_t v) {
+inline uint32_t sampleBilinear(const SoftTexture& t, const SDL_Rect& box, int32_t u, int32_t v) {
     u -= 0x8000;
     v -= 0x8000;
     int x0 = u >> 16, y0 = v >> 16;
     uint32_t fx = (static_cast<uint32_t>(u) >> 8) & 0xff,
              fy = (static_cast<uint32_t>(v) >> 8) & 0xff;
-    int w = t.width, h = t.height;
+    int w = t.width;
     const uint32_t* px = t.pixels.data();
     auto at = [&](int x, int y) -> uint32_t {
-        return (x >= 0 && y >= 0 && x < w && y < h) ? px[y * w + x] : 0u;
+        bool in = x >= box.x && y >= box.y && x < box.x + box.w && y < box.y + box.h;
+        return in ? px[y * w + x] : 0u;
     };
     uint32_t top = lerpPixel(at(x0, y0), at(x0 + 1, y0), fx);
     uint32_t bottom = lerpPixel(at(x0, y0 + 1), at(x0 + 1, y0 + 1), fx);
@@ -149,6 +150,7 @@ struct SoftPainter::Command {
     uint32_t color = 0;                  // premultiplied, for clears and fills
     Tint tint;
     const SoftTexture* texture = nullptr;
+    SDL_Rect source{};         // the texels that may be read
     Affine inverse;            // target pixels to texture pixels
     int first = 0, count = 0;  // vertices of triangles, or the column table of an exact copy
 };
@@ -240,13 +242,18 @@ void SoftPainter::fillRect(const SDL_FRect& r, SDL_Color color) {
     commands_.push_back(c);
 }
 
-void SoftPainter::drawImage(PaintTexture* texture, const Affine& m, SDL_Color tint) {
+void SoftPainter::drawImage(PaintTexture* texture, const SDL_Rect& source, const Affine& m,
+                            SDL_Color tint) {
     auto* t = static_cast<const SoftTexture*>(texture);
-    if (!t || t->width <= 0 || t->height <= 0 || tint.a == 0 || std::abs(m.determinant()) < 1e-6f) {
+    SDL_Rect whole{0, 0, t ? t->width : 0, t ? t->height : 0}, src;
+    if (!t || !SDL_IntersectRect(&source, &whole, &src) || tint.a == 0 ||
+        std::abs(m.determinant()) < 1e-6f) {
         return;
     }
-    float w = static_cast<float>(t->width), h = static_cast<float>(t->height);
-    engine::Vec2 p[4] = {m.apply({0, 0}), m.apply({w, 0}), m.apply({0, h}), m.apply({w, h})};
+    float sx0 = static_cast<float>(src.x), sy0 = static_cast<float>(src.y);
+    float sx1 = sx0 + static_cast<float>(src.w), sy1 = sy0 + static_cast<float>(src.h);
+    engine::Vec2 p[4] = {m.apply({sx0, sy0}), m.apply({sx1, sy0}), m.apply({sx0, sy1}),
+                         m.apply({sx1, sy1})};
     float x0 = p[0].x, x1 = x0, y0 = p[0].y, y1 = y0;
     for (auto q : p) {
         x0 = std::min(x0, q.x), x1 = std::max(x1, q.x);
@@ -255,6 +262,7 @@ void SoftPainter::drawImage(PaintTexture* texture, const Affine& m, SDL_Color ti
     Command c;
     c.kind = Command::Kind::Image;
     c.texture = t;
+    c.source = src;
     c.tint = tintOf(tint);
     c.inverse = m.inverse();
     float eps = 1e-3f;
@@ -274,7 +282,7 @@ void SoftPainter::drawImage(PaintTexture* texture, const Affine& m, SDL_Color ti
         for (int x = c.x0; x < c.x1; ++x) {
             int u = static_cast<int>(
                 std::floor(c.inverse.a * (static_cast<float>(x) + 0.5f) + c.inverse.tx));
-            columns_.push_back(u >= 0 && u < t->width ? u : -1);
+            columns_.push_back(u >= src.x && u < src.x + src.w ? u : -1);
         }
     }
     commands_.push_back(c);
@@ -536,7 +544,7 @@ void SoftPainter::runRows(int ry0, int ry1) const {
                     for (int y = y0; y < y1; ++y) {
                         int v = static_cast<int>(
                             std::floor(inv.d * (static_cast<float>(y) + 0.5f) + inv.ty));
-                        if (v < 0 || v >= t.height) continue;
+                        if (v < c.source.y || v >= c.source.y + c.source.h) continue;
                         uint32_t* dst = pixels + static_cast<ptrdiff_t>(y) * pitch + c.x0 + a;
                         const uint32_t* src =
                             t.pixels.data() + static_cast<ptrdiff_t>(v) * t.width + cols[a];
@@ -547,7 +555,9 @@ void SoftPainter::runRows(int ry0, int ry1) const {
                 int32_t du = fixed(inv.a), dv = fixed(inv.b);
                 bool white = c.tint.white();
                 bool bilinear = c.sampling == Command::Sampling::Bilinear;
-                float w = static_cast<float>(t.width), h = static_cast<float>(t.height);
+                const SDL_Rect& box = c.source;
+                float sx0 = static_cast<float>(box.x), sy0 = static_cast<float>(box.y);
+                float sx1 = sx0 + static_cast<float>(box.w), sy1 = sy0 + static_cast<float>(box.h);
 #if defined(__SSE2__)
                 const __m128i factors = tintFactors(c.tint);
 #endif
@@ -558,13 +568,14 @@ void SoftPainter::runRows(int ry0, int ry1) const {
                     // Only the pixels whose sample can touch the texture are visited; in the
                     // middle of those all four texels are inside and need no checks.
                     int a = 0, b = c.x1 - c.x0;
-                    span(uf, inv.a, bilinear ? -0.5f : 0.f, bilinear ? w + 0.5f : w, 1, a, b);
-                    span(vf, inv.b, bilinear ? -0.5f : 0.f, bilinear ? h + 0.5f : h, 1, a, b);
+                    float pad = bilinear ? 0.5f : 0.f;
+                    span(uf, inv.a, sx0 - pad, sx1 + pad, 1, a, b);
+                    span(vf, inv.b, sy0 - pad, sy1 + pad, 1, a, b);
                     if (a >= b) continue;
                     int ia = a, ib = b;
                     if (bilinear) {
-                        span(uf, inv.a, 0.5f, w - 0.5f, -1, ia, ib);
-                        span(vf, inv.b, 0.5f, h - 0.5f, -1, ia, ib);
+                        span(uf, inv.a, sx0 + 0.5f, sx1 - 0.5f, -1, ia, ib);
+                        span(vf, inv.b, sy0 + 0.5f, sy1 - 0.5f, -1, ia, ib);
                     } else {
                         ib = ia;
                     }
@@ -586,10 +597,11 @@ void SoftPainter::runRows(int ry0, int ry1) const {
                             if (x >= b) break;
                         }
                         if (bilinear) {
-                            put(x, sampleBilinear(t, u, v));
+                            put(x, sampleBilinear(t, box, u, v));
                         } else {
                             int tx = u >> 16, ty = v >> 16;
-                            bool in = tx >= 0 && ty >= 0 && tx < t.width && ty < t.height;
+                            bool in = tx >= box.x && ty >= box.y && tx < box.x + box.w &&
+                                      ty < box.y + box.h;
                             put(x, in ? t.pixels[static_cast<size_t>(ty) * t.width + tx] : 0u);
                         }
                     }

@@ -22,7 +22,7 @@ namespace sdl {
 
 /// Runs numbered jobs on a fixed set of threads and the caller's.
 class BandPool {
-  public:
+public:
     /// `threads` counts the caller; 1 runs everything on the caller.
     explicit BandPool(int threads);
     ~BandPool();
@@ -31,7 +31,7 @@ class BandPool {
     /// Calls `job(i)` for every i below `count`, in any order, and returns when all are done.
     void run(int count, const std::function<void(int)>& job);
 
-  private:
+private:
     void work();
     std::vector<std::thread> workers_;
     std::mutex mutex_;
@@ -45,7 +45,7 @@ class BandPool {
 };
 
 class SoftPainter : public Painter {
-  public:
+public:
     /// Draws into `target` (ARGB8888), which must stay alive while drawing is queued;
     /// `threads` 0 picks one per core, up to eight.
     explicit SoftPainter(SDL_Surface* target, int threads = 0);
@@ -58,14 +58,15 @@ class SoftPainter : public Painter {
     void clear(SDL_Color color) override;
     void setClip(const SDL_Rect* rect) override;
     void fillRect(const SDL_FRect& rect, SDL_Color color) override;
-    void drawImage(PaintTexture* texture, const engine::Affine& m, SDL_Color tint) override;
+    void drawImage(PaintTexture* texture, const SDL_Rect& source, const engine::Affine& m,
+                   SDL_Color tint) override;
     void drawTriangles(const SDL_Vertex* vertices, int count, const int* indices,
                        int indexCount) override;
     void flush() override;
 
     struct Command;
 
-  private:
+private:
     bool clipBounds(float x0, float y0, float x1, float y1, int pad, int out[4]) const;
     void runRows(int y0, int y1) const;
 

@@ -16,6 +16,10 @@ std::unique_ptr<SurfaceRenderer> SurfaceRenderer::create(engine::Vec2 size, std:
     return r;
 }
 
+std::unique_ptr<headless::OffscreenRenderer> makeOffscreenRenderer(engine::Vec2 size) {
+    return SurfaceRenderer::create(size);
+}
+
 SurfaceRenderer::~SurfaceRenderer() {
     release();
 }

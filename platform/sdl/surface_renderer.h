@@ -21,7 +21,7 @@ struct Rgba {
 };
 
 class SurfaceRenderer : public headless::OffscreenRenderer {
-  public:
+public:
     /// A renderer drawing frames of `size` pixels; nullptr with the reason in `error` when the
     /// surface cannot be made. `fontPath` empty uses the system's Comfortaa; `threads` 0 draws
     /// on one thread per core (up to eight).
@@ -47,7 +47,7 @@ class SurfaceRenderer : public headless::OffscreenRenderer {
     /// The surface drawn into (ARGB8888), valid until the next render of another size.
     SDL_Surface* surface() const { return surface_; }
 
-  private:
+private:
     SurfaceRenderer() = default;
     bool make(int width, int height, std::string* error);
     void release();
@@ -60,5 +60,8 @@ class SurfaceRenderer : public headless::OffscreenRenderer {
     std::string fontPath_;
     std::string lastError_;
 };
+
+/// The headless backend's offscreen renderer at `size` pixels; nullptr when it cannot be made.
+std::unique_ptr<headless::OffscreenRenderer> makeOffscreenRenderer(engine::Vec2 size);
 
 }  // namespace sdl

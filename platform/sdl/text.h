@@ -19,7 +19,7 @@ namespace sdl {
 std::string findGameFont();
 
 class TextCache {
-  public:
+public:
     /// Uses the font at `fontPath` (empty: the game font); textures are made by `painter`.
     TextCache(Painter& painter, Diagnostics& diagnostics, std::string fontPath);
     ~TextCache();
@@ -41,7 +41,7 @@ class TextCache {
     /// Marks the end of a frame; textures unused for about two seconds are freed.
     void endFrame();
 
-  private:
+private:
     bool open();
 
     Painter& painter_;

@@ -13,7 +13,7 @@
 namespace sdl {
 
 class TextureCache {
-  public:
+public:
     /// Textures are made by `painter`, which must outlive the cache.
     TextureCache(Painter& painter, Diagnostics& diagnostics);
     ~TextureCache();
@@ -27,7 +27,7 @@ class TextureCache {
     /// The texture to draw `sprite` with; never empty.
     Entry get(const engine::Sprite& sprite);
 
-  private:
+private:
     PaintTexture* placeholder();
     Entry load(const engine::Sprite& sprite);
     Entry fromAlpha(const engine::Sprite& sprite);

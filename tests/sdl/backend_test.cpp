@@ -61,19 +61,19 @@ TEST(SdlBackend, WithoutADisplayCreateFailsAndNamesHeadless) {
         ScopedEnv video("SDL_VIDEODRIVER", driver);
         if (!*driver) ::unsetenv("SDL_VIDEODRIVER");
         std::string error;
-        auto backend = sdl::SdlBackend::create({}, &error);
+        auto backend = sdl::SdlBackend::create({}, error);
         EXPECT_EQ(backend, nullptr) << driver;
         EXPECT_NE(error.find("--headless"), std::string::npos) << error;
     }
 }
 
 class DummyWindow : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         std::string error;
-        sdl::SdlOptions options;
+        sdl::WindowOptions options;
         options.targetFps = 0;
-        backend = sdl::SdlBackend::create(options, &error);
+        backend = sdl::SdlBackend::create(options, error);
         ASSERT_NE(backend, nullptr) << error;
     }
 
@@ -201,6 +201,14 @@ TEST_F(DummyWindow, ClosingTheWindowRequestsQuit) {
     EXPECT_TRUE(backend->quitRequested());
 }
 
+TEST(RendererChoice, AnUnknownWordIsRefused) {
+    sdl::WindowOptions options;
+    options.renderer = "gpu";
+    std::string error;
+    EXPECT_EQ(sdl::SdlBackend::create(options, error), nullptr);
+    EXPECT_NE(error.find("gpu"), std::string::npos);
+}
+
 TEST(RendererChoice, ParsesTheCommandLineWords) {
     EXPECT_EQ(sdl::parseRendererChoice("software"), sdl::RendererChoice::Software);
     EXPECT_EQ(sdl::parseRendererChoice("accelerated"), sdl::RendererChoice::Accelerated);
@@ -241,7 +249,7 @@ void writeSilence(const std::string& path) {
 }
 
 class Mixer : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         sdl::MixerOptions options;
         options.driver = "dummy";

@@ -133,7 +133,7 @@ DrawItem lineItem(std::vector<Vec2> points, float width, std::vector<Color> colo
 }
 
 class RenderTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         std::string error;
         renderer = sdl::SurfaceRenderer::create({1080, 1920}, &error);
@@ -321,7 +321,7 @@ void PrintTo(const UiCase& c, std::ostream* os) {
 
 class UiLayer : public RenderTest, public ::testing::WithParamInterface<UiCase> {};
 
-// UI rectangles are reference pixels from the top left, scaled with the screen's height.
+// UI rectangles are reference pixels from the top left, scaled by the smaller screen ratio.
 TEST_P(UiLayer, PlacesRectsAndImagesInReferencePixels) {
     const UiCase& c = GetParam();
     engine::DrawList list = referenceFrame(c.screen);
@@ -330,9 +330,12 @@ TEST_P(UiLayer, PlacesRectsAndImagesInReferencePixels) {
     image.layer = DrawLayer::UI;
     image.rect = {600, 1000, 400, 200};  // stretched: twice as wide as high
     list.items.push_back(image);
+    image.rect = {100, 1400, 200, 200};
+    image.uv = {0.5f, 0, 0.5f, 1};  // the right half only: blue over yellow
+    list.items.push_back(image);
     draw(list);
 
-    float s = c.screen.y / 1920;
+    float s = std::min(c.screen.x / 1080, c.screen.y / 1920);
     auto ui = [&](float x, float y) {
         return renderer->pixel(static_cast<int>(x * s), static_cast<int>(y * s));
     };
@@ -345,11 +348,14 @@ TEST_P(UiLayer, PlacesRectsAndImagesInReferencePixels) {
     EXPECT_TRUE(near(ui(990, 1010), kBlue));
     EXPECT_TRUE(near(ui(990, 1190), kYellow));
     EXPECT_TRUE(near(ui(1010, 1100), kBlack));
+    EXPECT_TRUE(near(ui(110, 1410), kBlue));
+    EXPECT_TRUE(near(ui(290, 1590), kYellow));
 }
 
 INSTANTIATE_TEST_SUITE_P(Render, UiLayer,
                          ::testing::Values(UiCase{"reference", {1080, 1920}},
-                                           UiCase{"halfSize", {540, 960}}),
+                                           UiCase{"halfSize", {540, 960}},
+                                           UiCase{"narrowerThanTheReference", {540, 1200}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 /// Bounds of the lit pixels in the rows from `y0` to `y1`.
@@ -369,7 +375,7 @@ Lit litPixels(const sdl::SurfaceRenderer& r, int y0, int y1) {
     return lit;
 }
 
-TEST_F(RenderTest, TextIsCentredOnItsAnchor) {
+TEST_F(RenderTest, TextIsPlacedInItsRectAndWorldTextOnItsObject) {
     if (sdl::findGameFont().empty()) GTEST_SKIP() << "fonts-comfortaa is not installed";
     engine::DrawList list = referenceFrame();
     DrawItem label;
@@ -378,7 +384,11 @@ TEST_F(RenderTest, TextIsCentredOnItsAnchor) {
     label.text = "HELLO";
     label.fontSize = 120;
     label.color = Color::white();
-    label.textAnchor = {540, 500};
+    label.rect = {140, 400, 800, 200};  // centred both ways
+    list.items.push_back(label);
+    label.rect = {140, 700, 800, 200};  // right and bottom
+    label.align = 2;
+    label.verticalAlign = 2;
     list.items.push_back(label);
     // World text: a cap height of one unit, left aligned at (-3, -3).
     label.layer = DrawLayer::World;
@@ -388,14 +398,18 @@ TEST_F(RenderTest, TextIsCentredOnItsAnchor) {
     list.items.push_back(label);
     draw(list);
 
-    Lit top = litPixels(*renderer, 0, 960), bottom = litPixels(*renderer, 960, 1920);
-    EXPECT_NEAR((top.minX + top.maxX) / 2.0, 540, 8);
-    EXPECT_NEAR((top.minY + top.maxY) / 2.0, 500, 6);
-    EXPECT_GT(top.maxX - top.minX, 300);
+    Lit centred = litPixels(*renderer, 400, 600), corner = litPixels(*renderer, 700, 900);
+    EXPECT_NEAR((centred.minX + centred.maxX) / 2.0, 540, 8);
+    EXPECT_NEAR((centred.minY + centred.maxY) / 2.0, 500, 20);
+    EXPECT_GT(centred.maxX - centred.minX, 300);
+    EXPECT_NEAR(corner.maxX, 940, 12);
+    EXPECT_GT(corner.maxY, 850);
+    EXPECT_LT(corner.maxY, 900);
+    Lit world = litPixels(*renderer, 960, 1920);
     auto [wx, wy] = pixelOf({-3, -3});
-    EXPECT_NEAR(bottom.minX, wx, 20);
-    EXPECT_NEAR((bottom.minY + bottom.maxY) / 2.0, wy, 6);
-    EXPECT_NEAR(bottom.maxY - bottom.minY, 150, 8);  // the cap height, one unit
+    EXPECT_NEAR(world.minX, wx, 20);
+    EXPECT_NEAR((world.minY + world.maxY) / 2.0, wy, 6);
+    EXPECT_NEAR(world.maxY - world.minY, 150, 8);  // the cap height, one unit
 }
 
 TEST_F(RenderTest, UnreadableSpritesDrawAPlaceholderAndAreReportedOnce) {
