@@ -113,6 +113,11 @@ enum class DrawLayer { World, UI, Ads };
 ///           lines broken at '\n' only, placed by `align` and `verticalAlign`, then drawn
 ///           through `transform`; text that overflows `rect` is still drawn.
 /// `clip`, when set, is the canvas rectangle outside which nothing of a UI item shows.
+///
+/// A world item is in world units, y up: a Sprite is the part `uv` of the sprite's quad
+/// (`Sprite::localBounds`) through `transform`; a Line is `points` with a width and a colour per
+/// point; a Text is centred vertically on the origin of `transform` (the middle of the capitals
+/// of one line), placed by `align`, with `fontSize` its cap height; `clip` is a world rectangle.
 struct DrawItem {
     enum class Kind { Sprite, Rect, Line, Text } kind = Kind::Sprite;
     DrawLayer layer = DrawLayer::World;

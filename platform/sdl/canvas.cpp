@@ -1,0 +1,183 @@
+#include "platform/sdl/canvas.h"
+
+#include <cmath>
+
+namespace sdl {
+
+using engine::Affine;
+using engine::Color;
+using engine::DrawItem;
+using engine::DrawLayer;
+using engine::Vec2;
+
+Canvas::Canvas(Painter& painter, std::string fontPath)
+    : painter_(painter),
+      textures_(painter, diagnostics_),
+      texts_(painter, diagnostics_, std::move(fontPath)) {}
+
+void Canvas::draw(const engine::DrawList& list, Vec2 target) {
+    painter_.setClip(nullptr);
+    clipping_ = false;
+    SDL_Color bg = toSdlColor(list.background);
+    painter_.clear({bg.r, bg.g, bg.b, 255});
+    const Affine maps[] = {layerToTarget(list, DrawLayer::World, target),
+                           layerToTarget(list, DrawLayer::UI, target),
+                           layerToTarget(list, DrawLayer::Ads, target)};
+    for (const DrawItem& item : list.items) {
+        const Affine& toTarget = maps[static_cast<int>(item.layer)];
+        bool visible = true;
+        setClip(item, toTarget, visible);
+        if (!visible) continue;
+        switch (item.kind) {
+            case DrawItem::Kind::Sprite:
+                drawSprite(item, toTarget);
+                break;
+            case DrawItem::Kind::Rect:
+                drawRect(item, toTarget);
+                break;
+            case DrawItem::Kind::Line:
+                drawLine(item, toTarget);
+                break;
+            case DrawItem::Kind::Text:
+                drawText(item, toTarget);
+                break;
+        }
+    }
+    painter_.setClip(nullptr);
+    clipping_ = false;
+    painter_.flush();
+    texts_.endFrame();
+}
+
+void Canvas::setClip(const DrawItem& item, const Affine& toTarget, bool& visible) {
+    if (!item.clip) {
+        if (clipping_) painter_.setClip(nullptr);
+        clipping_ = false;
+        return;
+    }
+    Vec2 a = toTarget.apply(item.clip->min()), b = toTarget.apply(item.clip->max());
+    int x0 = static_cast<int>(std::lround(std::min(a.x, b.x)));
+    int x1 = static_cast<int>(std::lround(std::max(a.x, b.x)));
+    int y0 = static_cast<int>(std::lround(std::min(a.y, b.y)));
+    int y1 = static_cast<int>(std::lround(std::max(a.y, b.y)));
+    // SDL reads an empty clip rectangle as no clipping at all, so an empty one draws nothing.
+    if (x1 <= x0 || y1 <= y0) {
+        visible = false;
+        return;
+    }
+    SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
+    if (clipping_ && SDL_RectEquals(&r, &clip_)) return;
+    painter_.setClip(&r);
+    clip_ = r;
+    clipping_ = true;
+}
+
+void Canvas::drawQuad(PaintTexture* texture, const Affine& m, Vec2 topLeft, Vec2 bottomRight,
+                      bool flipX, bool flipY, Color color, const engine::Rect& uv) {
+    if (!texture || texture->width <= 0 || texture->height <= 0) return;
+    float tw = static_cast<float>(texture->width), th = static_cast<float>(texture->height);
+    SDL_Rect source{
+        static_cast<int>(std::lround(uv.x * tw)), static_cast<int>(std::lround(uv.y * th)),
+        static_cast<int>(std::lround(uv.w * tw)), static_cast<int>(std::lround(uv.h * th))};
+    if (source.w <= 0 || source.h <= 0) return;
+    // Texture pixels of the source part to the local rectangle; a flip runs the texture from
+    // the other side.
+    float sx = (bottomRight.x - topLeft.x) / static_cast<float>(source.w);
+    float sy = (bottomRight.y - topLeft.y) / static_cast<float>(source.h);
+    float ox = static_cast<float>(source.x), oy = static_cast<float>(source.y);
+    Affine local{flipX ? -sx : sx,
+                 0,
+                 0,
+                 flipY ? -sy : sy,
+                 flipX ? bottomRight.x + sx * ox : topLeft.x - sx * ox,
+                 flipY ? bottomRight.y + sy * oy : topLeft.y - sy * oy};
+    painter_.drawImage(texture, source, m * local, toSdlColor(color));
+}
+
+void Canvas::drawSprite(const DrawItem& item, const Affine& toTarget) {
+    if (!item.sprite) return;
+    TextureCache::Entry tex = textures_.get(*item.sprite);
+    Color color = tex.placeholder ? Color{1, 1, 1, item.color.a} : item.color;
+    // The placeholder is a whole checker, whatever part of the sprite was asked for.
+    engine::Rect uv = tex.placeholder ? engine::Rect{0, 0, 1, 1} : item.uv;
+    Affine m = toTarget * item.transform;
+    if (item.layer == DrawLayer::World) {
+        // Local units are y up: the texture's top row is the quad's upper edge.
+        engine::Rect lb = item.sprite->localBounds();
+        drawQuad(tex.texture, m, {lb.x, lb.y + lb.h}, {lb.x + lb.w, lb.y}, item.flipX, item.flipY,
+                 color, uv);
+    } else {
+        const engine::Rect& r = item.rect;
+        drawQuad(tex.texture, m, {r.x, r.y}, {r.x + r.w, r.y + r.h}, item.flipX, item.flipY, color,
+                 uv);
+    }
+}
+
+void Canvas::drawRect(const DrawItem& item, const Affine& toTarget) {
+    Affine m = toTarget * item.transform;
+    const engine::Rect& r = item.rect;
+    SDL_Color c = toSdlColor(item.color);
+    if (c.a == 0) return;
+    if (axisAligned(m)) {
+        Vec2 a = m.apply(r.min()), b = m.apply(r.max());
+        painter_.fillRect(
+            {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)}, c);
+        return;
+    }
+    Vec2 p[4] = {m.apply({r.x, r.y}), m.apply({r.x + r.w, r.y}), m.apply({r.x, r.y + r.h}),
+                 m.apply({r.x + r.w, r.y + r.h})};
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) v[i] = {{p[i].x, p[i].y}, c, {0, 0}};
+    const int indices[6] = {0, 1, 3, 0, 3, 2};
+    painter_.drawTriangles(v, 4, indices, 6);
+}
+
+void Canvas::drawLine(const DrawItem& item, const Affine& toTarget) {
+    if (item.points.empty()) return;
+    std::vector<Vec2> points;
+    std::vector<float> widths;
+    points.reserve(item.points.size());
+    for (Vec2 p : item.points) points.push_back(toTarget.apply(p));
+    float s = lengthScale(toTarget);
+    widths.reserve(item.widths.size());
+    for (float w : item.widths) widths.push_back(w * s);
+    mesh_.clear();
+    appendLine(points, widths, item.colors, item.capVertices, mesh_);
+    if (mesh_.indices.empty()) return;
+    painter_.drawTriangles(mesh_.vertices.data(), static_cast<int>(mesh_.vertices.size()),
+                           mesh_.indices.data(), static_cast<int>(mesh_.indices.size()));
+}
+
+void Canvas::drawText(const DrawItem& item, const Affine& toTarget) {
+    float capRatio = texts_.capRatio();
+    if (item.text.empty() || item.fontSize <= 0 || capRatio <= 0) return;
+    bool world = item.layer == DrawLayer::World;
+    Affine m = toTarget * item.transform;
+    // World text is sized by its cap height, UI text by its font size, each in layer units.
+    float em = world ? item.fontSize / capRatio : item.fontSize;
+    // Rendered at the size it shows, so it stays sharp; the quad takes up the rounding.
+    int pixelSize = static_cast<int>(std::lround(em * lengthScale(m)));
+    if (pixelSize < 2) return;
+    pixelSize = std::min(pixelSize, 512);
+    const TextCache::Entry* e = texts_.get(item.text, pixelSize, item.align);
+    if (!e) return;
+    float k = em / static_cast<float>(pixelSize);
+    float w = static_cast<float>(e->width) * k, h = static_cast<float>(e->height) * k;
+    auto place = [](int align, float start, float room, float size) {
+        return start + (align == 0 ? 0 : align == 2 ? room - size : (room - size) / 2);
+    };
+    if (!world) {
+        const engine::Rect& r = item.rect;
+        float x0 = place(item.align, r.x, r.w, w), y0 = place(item.verticalAlign, r.y, r.h, h);
+        drawQuad(e->texture, m, {x0, y0}, {x0 + w, y0 + h}, false, false, item.color);
+        return;
+    }
+    // World text is y up around the object's origin; the block is centred on it, for one line
+    // on the middle of the capitals.
+    float cap = item.fontSize;
+    float x0 = place(item.align, 0, 0, w);
+    float top = -(cap / 2 - static_cast<float>(e->lines - 1) * e->lineSkip * k / 2 - e->ascent * k);
+    drawQuad(e->texture, m, {x0, top}, {x0 + w, top - h}, false, false, item.color);
+}
+
+}  // namespace sdl

@@ -1,0 +1,50 @@
+// Draws an engine draw list through a painter: the window and the headless screenshots both
+// draw through here, so what a test looks at is what a player sees.
+#pragma once
+
+#include <string>
+
+#include "platform/engine/render.h"
+#include "platform/sdl/diagnostics.h"
+#include "platform/sdl/geometry.h"
+#include "platform/sdl/painter.h"
+#include "platform/sdl/text.h"
+#include "platform/sdl/textures.h"
+
+namespace sdl {
+
+class Canvas {
+public:
+    /// Draws with `painter`, which must outlive the canvas; `fontPath` empty uses Comfortaa.
+    explicit Canvas(Painter& painter, std::string fontPath = {});
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    /// Sends unreadable sprites and font trouble to `log`, once each (nullptr: standard error).
+    void setLog(engine::Log* log) { diagnostics_.setLog(log); }
+    /// Clears to the list's background and draws its items on a target of `target` pixels;
+    /// the painter is flushed, so the pixels are there when it returns.
+    void draw(const engine::DrawList& list, engine::Vec2 target);
+
+private:
+    void setClip(const engine::DrawItem& item, const engine::Affine& toTarget, bool& visible);
+    void drawSprite(const engine::DrawItem& item, const engine::Affine& toTarget);
+    void drawRect(const engine::DrawItem& item, const engine::Affine& toTarget);
+    void drawLine(const engine::DrawItem& item, const engine::Affine& toTarget);
+    void drawText(const engine::DrawItem& item, const engine::Affine& toTarget);
+    /// The part `uv` (normalised, origin top left) of a texture on the local rectangle from
+    /// `topLeft` to `bottomRight` (as seen on the texture), through `m`.
+    void drawQuad(PaintTexture* texture, const engine::Affine& m, engine::Vec2 topLeft,
+                  engine::Vec2 bottomRight, bool flipX, bool flipY, engine::Color color,
+                  const engine::Rect& uv = {0, 0, 1, 1});
+
+    Painter& painter_;
+    Diagnostics diagnostics_;
+    TextureCache textures_;
+    TextCache texts_;
+    Mesh mesh_;
+    bool clipping_ = false;
+    SDL_Rect clip_{};
+};
+
+}  // namespace sdl

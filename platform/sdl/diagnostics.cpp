@@ -1,0 +1,25 @@
+#include "platform/sdl/diagnostics.h"
+
+#include <cstdio>
+
+#include "platform/engine/log.h"
+
+namespace sdl {
+
+void Diagnostics::error(std::string_view text) {
+    if (log_) {
+        log_->error(text);
+    } else {
+        std::fprintf(stderr, "tidepool: %.*s\n", static_cast<int>(text.size()), text.data());
+    }
+}
+
+void Diagnostics::warning(std::string_view text) {
+    if (log_) {
+        log_->warning(text);
+    } else {
+        std::fprintf(stderr, "tidepool: %.*s\n", static_cast<int>(text.size()), text.data());
+    }
+}
+
+}  // namespace sdl

@@ -1,0 +1,134 @@
+#include "platform/sdl/mixer_audio.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace sdl {
+
+namespace {
+
+bool deviceOpen = false;
+
+int mixerVolume(float v) {
+    return static_cast<int>(std::lround(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME));
+}
+
+}  // namespace
+
+std::unique_ptr<MixerAudio> MixerAudio::open(const MixerOptions& options, std::string* error) {
+    auto fail = [&](std::string why) -> std::unique_ptr<MixerAudio> {
+        if (error) *error = std::move(why);
+        return nullptr;
+    };
+    if (deviceOpen) return fail("the sound device is already open");
+    if (!options.driver.empty()) SDL_SetHint(SDL_HINT_AUDIODRIVER, options.driver.c_str());
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        return fail(std::string("no sound device: ") + SDL_GetError());
+    }
+    Mix_Init(MIX_INIT_OGG);
+    if (Mix_OpenAudio(options.frequency, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        std::string why = std::string("cannot open the sound device: ") + Mix_GetError();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return fail(why);
+    }
+    deviceOpen = true;
+    std::unique_ptr<MixerAudio> audio(new MixerAudio());
+    int n = Mix_AllocateChannels(std::max(options.channels, 1));
+    audio->channels_.resize(static_cast<size_t>(n));
+    audio->setMuted(options.muted);
+    return audio;
+}
+
+MixerAudio::~MixerAudio() {
+    Mix_HaltChannel(-1);
+    for (auto& [_, c] : chunks_) {
+        if (c) Mix_FreeChunk(c);
+    }
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    deviceOpen = false;
+}
+
+Mix_Chunk* MixerAudio::chunk(const engine::AudioClip& clip) {
+    if (auto it = chunks_.find(clip.path); it != chunks_.end()) return it->second;
+    // The file is opened and closed here: SDL_mixer leaks its own handle when decoding fails.
+    SDL_RWops* file = SDL_RWFromFile(clip.path.c_str(), "rb");
+    Mix_Chunk* c = file ? Mix_LoadWAV_RW(file, 0) : nullptr;
+    if (file) SDL_RWclose(file);
+    if (!c) {
+        diagnostics_.error("audio: clip " + clip.name + " cannot be played from " + clip.path +
+                           " (" + Mix_GetError() + ")");
+    }
+    chunks_[clip.path] = c;
+    return c;
+}
+
+int MixerAudio::channelOf(uint64_t voice) const {
+    if (voice == 0) return -1;
+    for (size_t i = 0; i < channels_.size(); ++i) {
+        if (channels_[i].voice == voice) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+int MixerAudio::freeChannel() {
+    int oldest = -1;
+    for (size_t i = 0; i < channels_.size(); ++i) {
+        int ch = static_cast<int>(i);
+        if (!Mix_Playing(ch)) return ch;
+        const Channel& c = channels_[i];
+        if (!c.loop && (oldest < 0 || c.voice < channels_[static_cast<size_t>(oldest)].voice)) {
+            oldest = ch;
+        }
+    }
+    if (oldest >= 0) Mix_HaltChannel(oldest);
+    return oldest;
+}
+
+uint64_t MixerAudio::play(const engine::AudioClip& clip, float volume, bool loop) {
+    if (clip.missing || clip.path.empty()) return 0;
+    Mix_Chunk* c = chunk(clip);
+    if (!c) return 0;
+    int ch = freeChannel();
+    if (ch < 0) return 0;
+    Mix_Volume(ch, mixerVolume(volume));
+    if (Mix_PlayChannel(ch, c, loop ? -1 : 0) < 0) return 0;
+    channels_[static_cast<size_t>(ch)] = {++next_, loop};
+    return next_;
+}
+
+void MixerAudio::stop(uint64_t voice) {
+    if (int ch = channelOf(voice); ch >= 0) {
+        Mix_HaltChannel(ch);
+        channels_[static_cast<size_t>(ch)] = {};
+    }
+}
+
+void MixerAudio::pause(uint64_t voice) {
+    if (int ch = channelOf(voice); ch >= 0) Mix_Pause(ch);
+}
+
+void MixerAudio::resume(uint64_t voice) {
+    if (int ch = channelOf(voice); ch >= 0) Mix_Resume(ch);
+}
+
+void MixerAudio::setVolume(uint64_t voice, float volume) {
+    if (int ch = channelOf(voice); ch >= 0) Mix_Volume(ch, mixerVolume(volume));
+}
+
+bool MixerAudio::playing(uint64_t voice) const {
+    int ch = channelOf(voice);
+    // A paused channel still counts as playing for SDL_mixer, as it does for the engine.
+    return ch >= 0 && Mix_Playing(ch) != 0;
+}
+
+void MixerAudio::setMuted(bool muted) {
+    muted_ = muted;
+    Mix_MasterVolume(muted ? 0 : MIX_MAX_VOLUME);
+}
+
+}  // namespace sdl

@@ -1,0 +1,67 @@
+// Sound on SDL_mixer: voices on a pool of mixer channels shared by every audio source, clips
+// decoded once per file. SDL_mixer is one device per process, so only one of these may be open.
+#pragma once
+
+#include <SDL_mixer.h>
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/engine/audio.h"
+#include "platform/sdl/diagnostics.h"
+
+namespace sdl {
+
+struct MixerOptions {
+    int channels = 32;
+    bool muted = false;
+    /// SDL audio driver ("dummy" plays into nothing); empty lets SDL choose.
+    std::string driver;
+    int frequency = 44100;
+};
+
+class MixerAudio : public engine::AudioDevice {
+public:
+    /// Opens the sound device; nullptr with the reason in `error` when there is none.
+    static std::unique_ptr<MixerAudio> open(const MixerOptions& options, std::string* error);
+    ~MixerAudio() override;
+    MixerAudio(const MixerAudio&) = delete;
+    MixerAudio& operator=(const MixerAudio&) = delete;
+
+    /// Plays on a free channel; when all are busy the oldest voice that does not loop gives
+    /// way. Returns 0 for a missing clip, a file that cannot be decoded or a pool all looping.
+    uint64_t play(const engine::AudioClip& clip, float volume, bool loop) override;
+    void stop(uint64_t voice) override;
+    void pause(uint64_t voice) override;
+    void resume(uint64_t voice) override;
+    void setVolume(uint64_t voice, float volume) override;
+    /// A voice stops playing when its clip ends, it is stopped, or its channel went to another.
+    bool playing(uint64_t voice) const override;
+
+    /// Silences everything while voices go on and end as usual, so the game's timing holds.
+    void setMuted(bool muted);
+    bool muted() const { return muted_; }
+    /// Undecodable clips are reported here once each (nullptr: standard error).
+    void setLog(engine::Log* log) { diagnostics_.setLog(log); }
+    int channelCount() const { return static_cast<int>(channels_.size()); }
+
+private:
+    MixerAudio() = default;
+    Mix_Chunk* chunk(const engine::AudioClip& clip);
+    int channelOf(uint64_t voice) const;
+    int freeChannel();
+
+    struct Channel {
+        uint64_t voice = 0;
+        bool loop = false;
+    };
+    std::vector<Channel> channels_;
+    std::unordered_map<std::string, Mix_Chunk*> chunks_;
+    Diagnostics diagnostics_;
+    uint64_t next_ = 0;
+    bool muted_ = false;
+};
+
+}  // namespace sdl

@@ -1,0 +1,90 @@
+#include "platform/sdl/renderer_painter.h"
+
+#include <cmath>
+
+#include "platform/sdl/geometry.h"
+
+namespace sdl {
+
+namespace {
+
+struct RendererTexture : PaintTexture {
+    SDL_Texture* texture = nullptr;
+};
+
+}  // namespace
+
+PaintTexture* RendererPainter::createTexture(SDL_Surface* argb, bool smooth) {
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, argb);
+    if (!t) return nullptr;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    auto* r = new RendererTexture();
+    r->texture = t;
+    r->width = argb->w;
+    r->height = argb->h;
+    return r;
+}
+
+void RendererPainter::destroyTexture(PaintTexture* texture) {
+    if (auto* r = static_cast<RendererTexture*>(texture)) {
+        SDL_DestroyTexture(r->texture);
+        delete r;
+    }
+}
+
+void RendererPainter::clear(SDL_Color c) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(renderer_);
+}
+
+void RendererPainter::setClip(const SDL_Rect* rect) {
+    SDL_RenderSetClipRect(renderer_, rect);
+}
+
+void RendererPainter::fillRect(const SDL_FRect& rect, SDL_Color c) {
+    SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(renderer_, &rect);
+}
+
+void RendererPainter::drawImage(PaintTexture* texture, const SDL_Rect& source,
+                                const engine::Affine& m, SDL_Color tint) {
+    auto* t = static_cast<RendererTexture*>(texture);
+    if (!t || source.w <= 0 || source.h <= 0) return;
+    float x0 = static_cast<float>(source.x), y0 = static_cast<float>(source.y);
+    float x1 = x0 + static_cast<float>(source.w), y1 = y0 + static_cast<float>(source.h);
+    engine::Vec2 tl = m.apply({x0, y0}), br = m.apply({x1, y1});
+    if (axisAligned(m)) {
+        // An upright image is a plain copy; a mirroring transform becomes a flip.
+        bool fx = br.x < tl.x, fy = br.y < tl.y;
+        SDL_FRect dst{std::min(tl.x, br.x), std::min(tl.y, br.y), std::abs(br.x - tl.x),
+                      std::abs(br.y - tl.y)};
+        SDL_SetTextureColorMod(t->texture, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(t->texture, tint.a);
+        auto flip = static_cast<SDL_RendererFlip>((fx ? SDL_FLIP_HORIZONTAL : 0) |
+                                                  (fy ? SDL_FLIP_VERTICAL : 0));
+        SDL_RenderCopyExF(renderer_, t->texture, &source, &dst, 0, nullptr, flip);
+        return;
+    }
+    engine::Vec2 tr = m.apply({x1, y0}), bl = m.apply({x0, y1});
+    float w = static_cast<float>(t->width), h = static_cast<float>(t->height);
+    float u0 = x0 / w, u1 = x1 / w, v0 = y0 / h, v1 = y1 / h;
+    SDL_Vertex v[4] = {{{tl.x, tl.y}, tint, {u0, v0}},
+                       {{tr.x, tr.y}, tint, {u1, v0}},
+                       {{bl.x, bl.y}, tint, {u0, v1}},
+                       {{br.x, br.y}, tint, {u1, v1}}};
+    // Split along the top-left to bottom-right diagonal: SDL's software renderer turns the
+    // other split of a quarter-turned quad into a copy with the corners mixed up.
+    const int indices[6] = {0, 1, 3, 0, 3, 2};
+    SDL_RenderGeometry(renderer_, t->texture, v, 4, indices, 6);
+}
+
+void RendererPainter::drawTriangles(const SDL_Vertex* vertices, int count, const int* indices,
+                                    int indexCount) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer_, nullptr, vertices, count, indices, indexCount);
+}
+
+}  // namespace sdl

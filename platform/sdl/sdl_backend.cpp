@@ -1,0 +1,368 @@
+#include "platform/sdl/sdl_backend.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstring>
+
+#include "platform/engine/log.h"
+#include "platform/sdl/png_file.h"
+#include "platform/sdl/renderer_painter.h"
+#include "platform/sdl/soft_painter.h"
+
+namespace sdl {
+
+using engine::Vec2;
+
+std::optional<RendererChoice> parseRendererChoice(std::string_view text) {
+    if (text == "software") return RendererChoice::Software;
+    if (text == "accelerated") return RendererChoice::Accelerated;
+    return std::nullopt;
+}
+
+bool isSoftwareRasteriser(std::string_view glRenderer) {
+    std::string s(glRenderer);
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+    for (const char* cpu :
+         {"llvmpipe", "softpipe", "swrast", "software rasterizer", "swiftshader", "gdi generic"}) {
+        if (s.find(cpu) != std::string::npos) return true;
+    }
+    return false;
+}
+
+namespace {
+
+bool isBackKey(SDL_Scancode code) {
+    return code == SDL_SCANCODE_ESCAPE || code == SDL_SCANCODE_AC_BACK;
+}
+
+// The OpenGL renderer string of the context SDL's GL renderers leave current.
+std::string glRendererString(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0 ||
+        !SDL_GL_GetCurrentContext()) {
+        return {};
+    }
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned kGlRenderer = 0x1F01;
+    const unsigned char* s = getString ? getString(kGlRenderer) : nullptr;
+    return s ? reinterpret_cast<const char*>(s) : "";
+}
+
+}  // namespace
+
+std::unique_ptr<SdlBackend> SdlBackend::create(const WindowOptions& options, std::string& error) {
+    std::unique_ptr<SdlBackend> b(new SdlBackend());
+    if (!b->open(options, &error)) return nullptr;
+    return b;
+}
+
+bool SdlBackend::open(const WindowOptions& options, std::string* error) {
+    if (!options.renderer.empty()) {
+        auto choice = parseRendererChoice(options.renderer);
+        if (!choice) {
+            if (error) *error = "unknown renderer " + options.renderer;
+            return false;
+        }
+        choice_ = *choice;
+    }
+    auto noDisplay = [&](const char* what) {
+        if (error) {
+            *error = std::string("no display to ") + what + " (" + SDL_GetError() +
+                     "); run with --headless";
+        }
+        return false;
+    };
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        return noDisplay("open a window on");
+    }
+    videoStarted_ = true;
+    // With no display SDL settles on a driver whose windows nobody sees; that is only wanted
+    // when asked for by name (tests ask for "dummy").
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+        SDL_SetError("only SDL's %s video driver is available", driver.c_str());
+        return noDisplay("open a window on");
+    }
+    fontPath_ = options.fontPath;
+    targetFps_ = options.targetFps;
+    maxFrameTime_ = options.maxFrameTime;
+    bool software = choice_ == RendererChoice::Software;
+    if (!openWindow(options, software, error)) return false;
+    if (choice_ == RendererChoice::Auto && !software_) {
+        std::string gl = glRendererString(renderer_);
+        if (isSoftwareRasteriser(gl)) {
+            // A CPU rasteriser behind OpenGL is slower than SDL's own software path, which
+            // needs a window without a GL framebuffer, so the window is made again.
+            closeWindow();
+            if (!openWindow(options, true, error)) return false;
+            description_ += " (chosen over " + gl + ")";
+        }
+    }
+    SDL_ShowWindow(window_);
+
+    MixerOptions mix;
+    mix.channels = options.audioChannels;
+    mix.muted = options.mute;
+    std::string why;
+    mixer_ = MixerAudio::open(mix, &why);
+    if (!mixer_) note("audio: " + why + "; the game runs silent");
+    return true;
+}
+
+bool SdlBackend::openWindow(const WindowOptions& options, bool software, std::string* error) {
+    // Without framebuffer acceleration the window's surface is plain memory, not a texture
+    // of a GL context that would itself be drawn by the CPU rasteriser.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, software ? "0" : "1");
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         std::max(options.width, 1), std::max(options.height, 1), flags);
+    if (!window_) {
+        if (error) {
+            *error = std::string("no display to open a window on (") + SDL_GetError() +
+                     "); run with --headless";
+        }
+        return false;
+    }
+    if (software) {
+        software_ = true;
+        description_ = "software";
+        Vec2 size = screenSize();
+        frame_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, static_cast<int>(size.x)),
+                                                std::max(1, static_cast<int>(size.y)), 32,
+                                                SDL_PIXELFORMAT_ARGB8888);
+        if (!frame_) {
+            if (error) *error = std::string("cannot make a frame surface: ") + SDL_GetError();
+            closeWindow();
+            return false;
+        }
+        SDL_SetSurfaceBlendMode(frame_, SDL_BLENDMODE_NONE);
+        painter_ = std::make_unique<SoftPainter>(frame_);
+    } else {
+        Uint32 rflags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
+                        (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+        renderer_ = SDL_CreateRenderer(window_, -1, rflags);
+        if (!renderer_) {
+            std::string why = SDL_GetError();
+            closeWindow();
+            if (choice_ == RendererChoice::Auto) {
+                note("render: no accelerated renderer (" + why + "); drawing in software");
+                return openWindow(options, true, error);
+            }
+            if (error) *error = "cannot make an accelerated renderer: " + why;
+            return false;
+        }
+        software_ = false;
+        SDL_RendererInfo info;
+        description_ = SDL_GetRendererInfo(renderer_, &info) == 0 ? info.name : "unknown";
+        if (std::string gl = glRendererString(renderer_); !gl.empty()) description_ += " on " + gl;
+        painter_ = std::make_unique<RendererPainter>(renderer_);
+    }
+    canvas_ = std::make_unique<Canvas>(*painter_, fontPath_);
+    canvas_->setLog(log_);
+    return true;
+}
+
+void SdlBackend::closeWindow() {
+    canvas_.reset();
+    painter_.reset();
+    if (frame_) SDL_FreeSurface(frame_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    frame_ = nullptr;
+    renderer_ = nullptr;
+    window_ = nullptr;
+}
+
+SdlBackend::~SdlBackend() {
+    mixer_.reset();
+    closeWindow();
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void SdlBackend::note(std::string text) {
+    if (log_) {
+        log_->warning(text);
+    } else {
+        notes_.push_back(std::move(text));
+    }
+}
+
+void SdlBackend::setLog(engine::Log* log) {
+    log_ = log;
+    diagnostics_.setLog(log);
+    if (canvas_) canvas_->setLog(log);
+    if (mixer_) mixer_->setLog(log);
+    if (!log) return;
+    for (const std::string& n : notes_) log->warning(n);
+    notes_.clear();
+}
+
+engine::AudioDevice& SdlBackend::audio() {
+    if (mixer_) return *mixer_;
+    return silent_;
+}
+
+Vec2 SdlBackend::screenSize() const {
+    int w = 0, h = 0;
+    if (renderer_) {
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+    } else if (window_) {
+        SDL_GetWindowSizeInPixels(window_, &w, &h);
+    }
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+Vec2 SdlBackend::toPixels(float windowX, float windowY) const {
+    // Mouse positions are in window points, which are fewer than pixels on a high-density
+    // screen; the engine wants pixels from the bottom left.
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    Vec2 px = screenSize();
+    float sx = ww > 0 ? px.x / static_cast<float>(ww) : 1;
+    float sy = wh > 0 ? px.y / static_cast<float>(wh) : 1;
+    return {windowX * sx, px.y - windowY * sy};
+}
+
+void SdlBackend::pace() {
+    if (targetFps_ <= 0 || lastFrame_ == 0) return;
+    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    // A millisecond early counts as on time, so vsync at the same rate is never waited past.
+    const double period = 1.0 / targetFps_ - 0.001;
+    for (;;) {
+        double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - lastFrame_) / freq;
+        double remaining = period - elapsed;
+        if (remaining <= 0) return;
+        SDL_Delay(remaining > 0.002 ? static_cast<Uint32>((remaining - 0.001) * 1000) : 0);
+    }
+}
+
+double SdlBackend::beginFrame(engine::RawInput& input) {
+    pace();
+    Uint64 now = SDL_GetPerformanceCounter();
+    double dt = lastFrame_ == 0 ? 1.0 / (targetFps_ > 0 ? targetFps_ : 60.0)
+                                : static_cast<double>(now - lastFrame_) /
+                                      static_cast<double>(SDL_GetPerformanceFrequency());
+    lastFrame_ = now;
+    pointerBegan_ = backBegan_ = false;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) handle(e);
+    input.pointerPressed = pointerHeld_ || pointerBegan_;
+    input.pointerPosition = pointer_;
+    input.backPressed = backHeld_ || backBegan_;
+    return std::min(dt, maxFrameTime_);
+}
+
+void SdlBackend::handle(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT:
+        case SDL_APP_TERMINATING:
+            quit_ = true;
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) quit_ = true;
+            break;
+        // Touches also arrive as mouse events from SDL_TOUCH_MOUSEID; those are skipped so a
+        // touch counts once, as itself.
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            pointerHeld_ = pointerBegan_ = true;
+            pointer_ = toPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            pointerHeld_ = false;
+            pointer_ = toPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID || fingerDown_) break;
+            pointer_ = toPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            // The first finger down is the pointer until it lifts; others are ignored.
+            if (e.type == SDL_FINGERDOWN && !fingerDown_) {
+                fingerDown_ = true;
+                finger_ = e.tfinger.fingerId;
+                pointerHeld_ = pointerBegan_ = true;
+            } else if (!fingerDown_ || e.tfinger.fingerId != finger_) {
+                break;
+            }
+            Vec2 px = screenSize();
+            pointer_ = {e.tfinger.x * px.x, (1 - e.tfinger.y) * px.y};
+            if (e.type == SDL_FINGERUP) fingerDown_ = pointerHeld_ = false;
+            break;
+        }
+        case SDL_KEYDOWN:
+            if (!e.key.repeat && isBackKey(e.key.keysym.scancode)) backHeld_ = backBegan_ = true;
+            break;
+        case SDL_KEYUP:
+            if (isBackKey(e.key.keysym.scancode)) backHeld_ = false;
+            break;
+        default:
+            break;
+    }
+}
+
+void SdlBackend::present(const engine::DrawList& frame) {
+    if (!canvas_) return;
+    Vec2 size = screenSize();
+    if (software_) {
+        SDL_Surface* window = SDL_GetWindowSurface(window_);
+        if (!window) return;
+        if (frame_->w != window->w || frame_->h != window->h) {
+            SDL_Surface* resized = SDL_CreateRGBSurfaceWithFormat(0, window->w, window->h, 32,
+                                                                  SDL_PIXELFORMAT_ARGB8888);
+            if (!resized) return;
+            SDL_SetSurfaceBlendMode(resized, SDL_BLENDMODE_NONE);
+            static_cast<SoftPainter&>(*painter_).setTarget(resized);
+            SDL_FreeSurface(frame_);
+            frame_ = resized;
+        }
+        canvas_->draw(frame, {static_cast<float>(frame_->w), static_cast<float>(frame_->h)});
+        SDL_BlitSurface(frame_, nullptr, window, nullptr);
+        SDL_UpdateWindowSurface(window_);
+    } else {
+        canvas_->draw(frame, size);
+        SDL_RenderPresent(renderer_);
+        // Kept for capture: after a present the back buffer's content is undefined. Copying
+        // over the last list reuses its storage.
+        last_ = frame;
+    }
+    presented_ = true;
+}
+
+bool SdlBackend::capture(const std::string& path) {
+    if (!presented_ || !canvas_) return false;
+    std::string why;
+    if (software_) {
+        if (writePngAtomically(frame_, path, &why)) return true;
+        diagnostics_.warning("capture: " + path + ": " + why);
+        return false;
+    }
+    Vec2 size = screenSize();
+    int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
+    SDL_Texture* target =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    SDL_Surface* image = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    bool ok = target && image && SDL_SetRenderTarget(renderer_, target) == 0;
+    if (ok) {
+        canvas_->draw(last_, size);
+        ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, image->pixels,
+                                  image->pitch) == 0;
+        SDL_SetRenderTarget(renderer_, nullptr);
+    }
+    why = SDL_GetError();
+    if (ok) ok = writePngAtomically(image, path, &why);
+    if (!ok) diagnostics_.warning("capture: " + path + ": " + why);
+    if (image) SDL_FreeSurface(image);
+    if (target) SDL_DestroyTexture(target);
+    return ok;
+}
+
+}  // namespace sdl

@@ -1,0 +1,123 @@
+// The desktop backend: a resizable portrait window drawn by SDL on a GPU or in software, mouse and
+// touch as the primary pointer, Escape and the Android back key as back, sound on SDL_mixer and PNG
+// capture of the last frame. It needs a display; without one, `create` says to run with --headless.
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/engine/engine.h"
+#include "platform/headless/headless.h"
+#include "platform/sdl/canvas.h"
+#include "platform/sdl/mixer_audio.h"
+#include "platform/sdl/painter.h"
+#include "platform/sdl/surface_renderer.h"
+
+namespace sdl {
+
+/// What draws the window. Auto takes SDL's GPU renderer, unless the GPU is a CPU rasteriser in
+/// disguise, where drawing in software into the window's surface is much faster.
+enum class RendererChoice { Auto, Software, Accelerated };
+
+/// "software" or "accelerated" (as on the command line); nothing for anything else.
+std::optional<RendererChoice> parseRendererChoice(std::string_view text);
+
+/// True for the OpenGL renderer strings of CPU rasterisers (llvmpipe, softpipe, ...).
+bool isSoftwareRasteriser(std::string_view glRenderer);
+
+struct WindowOptions {
+    int width = 540, height = 960;  // window size; the desktop's when fullscreen
+    bool fullscreen = false;
+    /// "software" or "accelerated" forces one (as on the command line); empty chooses.
+    std::string renderer;
+    bool vsync = true;
+    /// Frames never come faster than this; 0 leaves the pace to vsync alone.
+    double targetFps = 60;
+    /// The longest frame step reported, so a stall (a dragged window) does not leap the game.
+    double maxFrameTime = 0.1;
+    bool mute = false;
+    int audioChannels = 32;
+    std::string title = "Tidepool";
+    /// Empty uses the system's Comfortaa.
+    std::string fontPath;
+};
+
+class SdlBackend : public engine::Backend {
+public:
+    /// Opens the window, renderer and sound; nullptr with a one-line reason in `error` when
+    /// there is no display (the reason names --headless) or SDL cannot start. Without a sound
+    /// device the game runs silent, with the same voice timing.
+    static std::unique_ptr<SdlBackend> create(const WindowOptions& options, std::string& error);
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    /// Sends the backend's warnings and errors to the engine's log from now on, including the
+    /// ones of start-up; call it right after making the engine.
+    void setLog(engine::Log* log);
+
+    /// Paces the frame, pumps events and reports the real time since the last frame, capped.
+    double beginFrame(engine::RawInput& input) override;
+    engine::Vec2 screenSize() const override;
+    void present(const engine::DrawList& frame) override;
+    /// Writes the last presented frame as a PNG (on a GPU it is drawn again offscreen, as the
+    /// window's buffer is gone after presenting).
+    bool capture(const std::string& path) override;
+    bool quitRequested() const override { return quit_; }
+    engine::AudioDevice& audio() override;
+    engine::MediaProbe& media() override { return media_; }
+
+    /// True when the window is drawn in software.
+    bool softwareRendering() const { return software_; }
+    /// What draws: the SDL renderer's name and the GL renderer string, or "software".
+    const std::string& rendererDescription() const { return description_; }
+    /// The sound device, or nullptr when the game runs silent.
+    MixerAudio* mixer() { return mixer_.get(); }
+
+private:
+    SdlBackend() = default;
+    bool open(const WindowOptions& options, std::string* error);
+    bool openWindow(const WindowOptions& options, bool software, std::string* error);
+    void closeWindow();
+    void handle(const SDL_Event& e);
+    engine::Vec2 toPixels(float windowX, float windowY) const;
+    void pace();
+    void note(std::string text);
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;  // GPU path
+    SDL_Surface* frame_ = nullptr;      // software path: drawn here, then copied to the window
+    std::unique_ptr<Painter> painter_;
+    std::unique_ptr<Canvas> canvas_;
+    std::unique_ptr<MixerAudio> mixer_;
+    headless::RecordingAudio silent_;
+    headless::FileMedia media_;
+    Diagnostics diagnostics_;
+    std::vector<std::string> notes_;
+    engine::Log* log_ = nullptr;
+    std::string fontPath_;
+    std::string description_;
+    engine::DrawList last_;
+    bool presented_ = false;
+    bool software_ = false;
+    bool videoStarted_ = false;
+    bool quit_ = false;
+    RendererChoice choice_ = RendererChoice::Auto;
+    double targetFps_ = 60;
+    double maxFrameTime_ = 0.1;
+    Uint64 lastFrame_ = 0;
+
+    // Device state, and whether a press or back began during this pump: a click that goes
+    // down and up between two frames still shows as held for one frame.
+    bool pointerHeld_ = false, pointerBegan_ = false;
+    bool backHeld_ = false, backBegan_ = false;
+    engine::Vec2 pointer_;
+    SDL_FingerID finger_ = 0;
+    bool fingerDown_ = false;
+};
+
+}  // namespace sdl

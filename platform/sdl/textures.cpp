@@ -1,0 +1,133 @@
+#include "platform/sdl/textures.h"
+
+#include <SDL_image.h>
+
+#include <array>
+#include <vector>
+
+namespace sdl {
+
+namespace {
+
+constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
+
+// Linear filtering mixes in the colour of fully transparent neighbours, which image tools
+// store as black: edges would get a dark fringe. Each clear pixel takes the mean colour of its
+// visible neighbours instead, keeping its zero alpha.
+void bleedEdges(SDL_Surface* s) {
+    auto* px = static_cast<Uint32*>(s->pixels);
+    int pitch = s->pitch / 4;
+    std::vector<Uint32> out(px, px + static_cast<size_t>(pitch) * s->h);
+    for (int y = 0; y < s->h; ++y) {
+        for (int x = 0; x < s->w; ++x) {
+            if (px[y * pitch + x] >> 24) continue;
+            unsigned r = 0, g = 0, b = 0, n = 0;
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    int nx = x + dx, ny = y + dy;
+                    if (nx < 0 || ny < 0 || nx >= s->w || ny >= s->h) continue;
+                    Uint32 q = px[ny * pitch + nx];
+                    if (!(q >> 24)) continue;
+                    r += (q >> 16) & 0xff, g += (q >> 8) & 0xff, b += q & 0xff, ++n;
+                }
+            }
+            if (n) out[y * pitch + x] = ((r / n) << 16) | ((g / n) << 8) | (b / n);
+        }
+    }
+    std::copy(out.begin(), out.end(), px);
+}
+
+}  // namespace
+
+TextureCache::TextureCache(Painter& painter, Diagnostics& diagnostics)
+    : painter_(painter), diagnostics_(diagnostics) {}
+
+TextureCache::~TextureCache() {
+    for (auto& [_, e] : byPath_) {
+        if (e.texture != placeholder_) painter_.destroyTexture(e.texture);
+    }
+    for (auto& [_, g] : byMask_) {
+        if (g.entry.texture != white_) painter_.destroyTexture(g.entry.texture);
+    }
+    if (placeholder_) painter_.destroyTexture(placeholder_);
+    if (white_) painter_.destroyTexture(white_);
+}
+
+PaintTexture* TextureCache::placeholder() {
+    if (placeholder_) return placeholder_;
+    // Four by four squares, sharp at any size: nobody takes it for art. The squares are
+    // several texels wide because the software triangle path samples tiny textures poorly.
+    constexpr int kCells = 4, kCell = 8, kSize = kCells * kCell;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, kFormat);
+    if (!s) return nullptr;
+    auto* px = static_cast<Uint32*>(s->pixels);
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            px[y * s->pitch / 4 + x] = (x / kCell + y / kCell) % 2 ? 0xffffffffu : 0xffff00ffu;
+        }
+    }
+    placeholder_ = painter_.createTexture(s, false);
+    SDL_FreeSurface(s);
+    return placeholder_;
+}
+
+TextureCache::Entry TextureCache::load(const engine::Sprite& sprite) {
+    SDL_Surface* raw = IMG_Load(sprite.path.c_str());
+    SDL_Surface* s = raw ? SDL_ConvertSurfaceFormat(raw, kFormat, 0) : nullptr;
+    if (raw) SDL_FreeSurface(raw);
+    PaintTexture* t = nullptr;
+    if (s) {
+        bleedEdges(s);
+        t = painter_.createTexture(s, true);
+        SDL_FreeSurface(s);
+    }
+    if (t) return {t, false};
+    diagnostics_.error("render: sprite " + sprite.name + " cannot be drawn from " + sprite.path +
+                       " (" + SDL_GetError() + "); drawing a placeholder");
+    return {placeholder(), true};
+}
+
+TextureCache::Entry TextureCache::fromAlpha(const engine::Sprite& sprite) {
+    const engine::AlphaMask* mask = sprite.alpha.get();
+    if (!mask || mask->width <= 0 || mask->height <= 0 ||
+        mask->alpha.size() < static_cast<size_t>(mask->width) * mask->height) {
+        // A sprite with no pixels at all is a plain shape of its tint.
+        if (!white_) {
+            SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, kFormat);
+            if (s) {
+                *static_cast<Uint32*>(s->pixels) = 0xffffffffu;
+                white_ = painter_.createTexture(s, true);
+                SDL_FreeSurface(s);
+            }
+        }
+        return {white_ ? white_ : placeholder(), !white_};
+    }
+    if (auto it = byMask_.find(mask); it != byMask_.end()) return it->second.entry;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, mask->width, mask->height, 32, kFormat);
+    Entry e{nullptr, false};
+    if (s) {
+        auto* px = static_cast<Uint32*>(s->pixels);
+        for (int y = 0; y < mask->height; ++y) {
+            for (int x = 0; x < mask->width; ++x) {
+                px[y * s->pitch / 4 + x] = (Uint32{mask->at(x, y)} << 24) | 0xffffffu;
+            }
+        }
+        e.texture = painter_.createTexture(s, true);
+        SDL_FreeSurface(s);
+    }
+    if (!e.texture) e = {placeholder(), true};
+    byMask_[mask] = {sprite.alpha, e};
+    return e;
+}
+
+TextureCache::Entry TextureCache::get(const engine::Sprite& sprite) {
+    // The asset loader has already reported a missing file once.
+    if (sprite.placeholder) return {placeholder(), true};
+    if (sprite.path.empty()) return fromAlpha(sprite);
+    if (auto it = byPath_.find(sprite.path); it != byPath_.end()) return it->second;
+    Entry e = load(sprite);
+    byPath_[sprite.path] = e;
+    return e;
+}
+
+}  // namespace sdl

@@ -1,0 +1,502 @@
+// The software drawing path, looked at pixel by pixel: draw lists built by hand (and one frame
+// of a real world) rendered offscreen at the reference size, then probed at known points.
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "platform/engine/engine.h"
+#include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/surface_renderer.h"
+#include "testkit/testkit.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Affine;
+using engine::Color;
+using engine::DrawItem;
+using engine::DrawLayer;
+using engine::Vec2;
+using sdl::Rgba;
+
+constexpr Rgba kBlack{0, 0, 0, 255};
+constexpr Rgba kRed{255, 0, 0, 255};
+constexpr Rgba kGreen{0, 255, 0, 255};
+constexpr Rgba kBlue{0, 0, 255, 255};
+constexpr Rgba kYellow{255, 255, 0, 255};
+constexpr Rgba kWhite{255, 255, 255, 255};
+
+::testing::AssertionResult near(Rgba got, Rgba want, int tolerance = 6) {
+    auto off = [&](int a, int b) { return std::abs(a - b) > tolerance; };
+    if (off(got.r, want.r) || off(got.g, want.g) || off(got.b, want.b) || off(got.a, want.a)) {
+        return ::testing::AssertionFailure()
+               << "got (" << +got.r << "," << +got.g << "," << +got.b << "," << +got.a << ") want ("
+               << +want.r << "," << +want.g << "," << +want.b << "," << +want.a << ")";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+Rgba rgba(Color c) {
+    auto b = [](float v) { return static_cast<uint8_t>(std::lround(v * 255)); };
+    return {b(c.r), b(c.g), b(c.b), 255};
+}
+
+struct TempDir {
+    fs::path path;
+    TempDir() {
+        std::string tmpl = (fs::temp_directory_path() / "tidepool-render-XXXXXX").string();
+        path = ::mkdtemp(tmpl.data());
+    }
+    ~TempDir() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+    std::string file(const std::string& name) const { return (path / name).string(); }
+};
+
+/// Writes a PNG of `size` pixels whose colour at (x, y) from the top left is `at(x, y)`.
+void writeImage(const std::string& path, int size, const std::function<Rgba(int, int)>& at) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ABGR8888);
+    ASSERT_NE(s, nullptr);
+    auto* px = static_cast<uint8_t*>(s->pixels);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            Rgba c = at(x, y);
+            uint8_t* p = px + y * s->pitch + x * 4;
+            p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
+        }
+    }
+    ASSERT_EQ(IMG_SavePNG(s, path.c_str()), 0) << IMG_GetError();
+    SDL_FreeSurface(s);
+}
+
+/// Quadrants red, blue (top) and green, yellow (bottom): every turn and flip shows.
+Rgba quadrants(int x, int y, int size = 150) {
+    bool right = x >= size / 2, bottom = y >= size / 2;
+    return bottom ? (right ? kYellow : kGreen) : (right ? kBlue : kRed);
+}
+
+/// The reference camera: 7.2 × 12.8 units on 1080 × 1920 pixels, 150 pixels a unit.
+engine::DrawList referenceFrame(Vec2 screen = {1080, 1920}) {
+    engine::DrawList list;
+    list.background = Color::black();
+    list.view = {-3.6f, -6.4f, 7.2f, 12.8f};
+    list.screen = screen;
+    return list;
+}
+
+/// Pixel of a world point on the reference frame, origin top left.
+std::pair<int, int> pixelOf(Vec2 world) {
+    return {static_cast<int>(std::floor((world.x + 3.6f) * 150)),
+            static_cast<int>(std::floor((6.4f - world.y) * 150))};
+}
+
+/// A sprite of 150 pixels a side (one unit) drawn from the file at `path`.
+engine::Sprite fileSprite(const std::string& name, const std::string& path) {
+    engine::Sprite s;
+    s.name = name;
+    s.width = s.height = 150;
+    s.path = path;
+    return s;
+}
+
+DrawItem spriteItem(const engine::Sprite* sprite, Affine transform = {}, Color color = {}) {
+    DrawItem item;
+    item.kind = DrawItem::Kind::Sprite;
+    item.sprite = sprite;
+    item.transform = transform;
+    item.color = color;
+    return item;
+}
+
+DrawItem rectItem(DrawLayer layer, engine::Rect rect, Color color) {
+    DrawItem item;
+    item.kind = DrawItem::Kind::Rect;
+    item.layer = layer;
+    item.rect = rect;
+    item.color = color;
+    return item;
+}
+
+DrawItem lineItem(std::vector<Vec2> points, float width, std::vector<Color> colors, int caps) {
+    DrawItem item;
+    item.kind = DrawItem::Kind::Line;
+    item.points = std::move(points);
+    item.widths.assign(item.points.size(), width);
+    item.colors = std::move(colors);
+    item.capVertices = caps;
+    return item;
+}
+
+class RenderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        renderer = sdl::SurfaceRenderer::create({1080, 1920}, &error);
+        ASSERT_NE(renderer, nullptr) << error;
+        writeImage(dir.file("quadrants.png"), 150, [](int x, int y) { return quadrants(x, y); });
+        quad = fileSprite("test/quadrants", dir.file("quadrants.png"));
+    }
+
+    Rgba at(Vec2 world) const {
+        auto [x, y] = pixelOf(world);
+        return renderer->pixel(x, y);
+    }
+
+    /// Renders and, with TIDEPOOL_RENDER_SHOTS set, keeps a PNG of the frame to look at.
+    void draw(const engine::DrawList& list) {
+        renderer->render(list);
+        if (const char* shots = std::getenv("TIDEPOOL_RENDER_SHOTS")) {
+            const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+            std::string name = std::string(info->test_suite_name()) + "_" + info->name();
+            std::replace(name.begin(), name.end(), '/', '_');
+            renderer->writePng(std::string(shots) + "/" + name + ".png");
+        }
+    }
+
+    TempDir dir;
+    std::unique_ptr<sdl::SurfaceRenderer> renderer;
+    engine::Sprite quad;
+};
+
+TEST_F(RenderTest, DrawsATintedSpriteFromItsPng) {
+    writeImage(dir.file("white.png"), 150, [](int, int) { return kWhite; });
+    engine::Sprite white = fileSprite("test/white", dir.file("white.png"));
+    engine::DrawList list = referenceFrame();
+    Color coral = Color::hex(0xFF6F59);
+    list.items.push_back(spriteItem(&white, Affine::trs({1, 2}, 0, {1, 1}), coral));
+    draw(list);
+
+    EXPECT_TRUE(near(at({1, 2}), rgba(coral)));
+    EXPECT_TRUE(near(at({1.4f, 2.4f}), rgba(coral)));
+    EXPECT_TRUE(near(at({1.6f, 2}), kBlack));
+    EXPECT_TRUE(near(at({0, 0}), kBlack));
+}
+
+struct Orientation {
+    const char* name;
+    Affine transform;
+    bool flipX, flipY;
+    Vec2 probe;  // world units from the sprite's centre
+    Rgba expected;
+};
+
+void PrintTo(const Orientation& o, std::ostream* os) {
+    *os << o.name;
+}
+
+class SpriteOrientation : public RenderTest, public ::testing::WithParamInterface<Orientation> {};
+
+TEST_P(SpriteOrientation, ShowsTheQuadrantExpected) {
+    const Orientation& o = GetParam();
+    engine::DrawList list = referenceFrame();
+    DrawItem item = spriteItem(&quad, o.transform);
+    item.flipX = o.flipX;
+    item.flipY = o.flipY;
+    list.items.push_back(item);
+    draw(list);
+    EXPECT_TRUE(near(at(o.probe), o.expected)) << o.name;
+}
+
+const float kQ = 0.25f;
+INSTANTIATE_TEST_SUITE_P(
+    Render, SpriteOrientation,
+    ::testing::Values(
+        Orientation{"upright", {}, false, false, {-kQ, kQ}, kRed},
+        Orientation{"uprightBottomRight", {}, false, false, {kQ, -kQ}, kYellow},
+        Orientation{"flipX", {}, true, false, {-kQ, kQ}, kBlue},
+        Orientation{"flipY", {}, false, true, {-kQ, kQ}, kGreen},
+        Orientation{"flipBoth", {}, true, true, {-kQ, kQ}, kYellow},
+        Orientation{"mirroredByScale", Affine::trs({}, 0, {-1, 1}), false, false, {-kQ, kQ}, kBlue},
+        // A quarter turn counter-clockwise takes the top left corner to the bottom left.
+        Orientation{"quarterTurn", Affine::trs({}, 90, {1, 1}), false, false, {-kQ, -kQ}, kRed},
+        Orientation{"quarterTurnTop", Affine::trs({}, 90, {1, 1}), false, false, {-kQ, kQ}, kBlue},
+        Orientation{
+            "quarterTurnFlipped", Affine::trs({}, 90, {1, 1}), true, false, {-kQ, -kQ}, kBlue},
+        Orientation{"halfTurn", Affine::trs({}, 180, {1, 1}), false, false, {-kQ, kQ}, kYellow},
+        Orientation{
+            "threeQuarterTurn", Affine::trs({}, 270, {1, 1}), false, false, {-kQ, kQ}, kGreen},
+        Orientation{"eighthTurn", Affine::trs({}, 45, {1, 1}), false, false, {-0.3f, 0}, kRed},
+        Orientation{"doubleSize", Affine::trs({}, 0, {2, 2}), false, false, {-0.7f, 0.7f}, kRed},
+        // A card turned about y shows as a squash: half as wide, nothing beyond.
+        Orientation{
+            "squashedInside", Affine::trs({}, 0, {0.5f, 1}), false, false, {-0.2f, kQ}, kRed},
+        Orientation{
+            "squashedOutside", Affine::trs({}, 0, {0.5f, 1}), false, false, {-0.3f, kQ}, kBlack}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RenderTest, LaterItemsDrawOnTop) {
+    engine::DrawList list = referenceFrame();
+    list.items.push_back(rectItem(DrawLayer::World, {-1, -1, 2, 2}, Color::hex(0xFF0000)));
+    list.items.push_back(spriteItem(&quad, Affine::trs({1, 1}, 0, {1, 1})));
+    list.items.push_back(rectItem(DrawLayer::World, {1.25f, 1.25f, 1, 1}, Color::white()));
+    list.items.push_back(rectItem(DrawLayer::UI, {0, 0, 540, 960}, Color::hex(0x0000FF, 0.5f)));
+    draw(list);
+
+    EXPECT_TRUE(near(at({0, 0}), kRed));
+    EXPECT_TRUE(near(at({0.75f, 0.75f}), kGreen));  // the sprite's corner over the red rect
+    EXPECT_TRUE(near(at({1.1f, 1.1f}), kBlue));     // the sprite where nothing covers it
+    EXPECT_TRUE(near(at({1.4f, 1.4f}), kWhite));    // the white rect over the sprite
+    // The UI draws over the world, here half transparent.
+    EXPECT_TRUE(near(at({-2, 5}), {0, 0, 128, 255}, 2));
+    EXPECT_TRUE(near(at({-0.5f, 0.5f}), {128, 0, 128, 255}, 2));
+}
+
+TEST_F(RenderTest, ClipRectangleKeepsOnlyWhatIsInside) {
+    engine::DrawList list = referenceFrame();
+    DrawItem item = spriteItem(&quad, Affine::trs({}, 0, {2, 2}));
+    item.clip = engine::Rect{-1, 0, 1, 1};  // the top left quadrant only
+    list.items.push_back(item);
+    list.items.push_back(rectItem(DrawLayer::World, {1, 1, 1, 1}, Color::white()));
+    draw(list);
+
+    EXPECT_TRUE(near(at({-0.5f, 0.5f}), kRed));
+    EXPECT_TRUE(near(at({0.5f, 0.5f}), kBlack));
+    EXPECT_TRUE(near(at({-0.5f, -0.5f}), kBlack));
+    EXPECT_TRUE(near(at({1.5f, 1.5f}), kWhite));  // the clip ends with its item
+}
+
+struct LineProbe {
+    const char* name;
+    int capVertices;
+    Vec2 probe;
+    bool covered;
+};
+
+void PrintTo(const LineProbe& p, std::ostream* os) {
+    *os << p.name;
+}
+
+class LineShape : public RenderTest, public ::testing::WithParamInterface<LineProbe> {};
+
+// An L of width 0.4: from the left to the centre, then up.
+TEST_P(LineShape, CoversWhatItsWidthCapsAndJoinsCover) {
+    const LineProbe& p = GetParam();
+    engine::DrawList list = referenceFrame();
+    Color kelp = Color::hex(0x5BBF4A);
+    list.items.push_back(
+        lineItem({{-1, 0}, {0, 0}, {0, 1}}, 0.4f, {kelp, kelp, kelp}, p.capVertices));
+    draw(list);
+    EXPECT_TRUE(near(at(p.probe), p.covered ? rgba(kelp) : kBlack)) << p.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Render, LineShape,
+    ::testing::Values(LineProbe{"onTheLine", 8, {-0.5f, 0}, true},
+                      LineProbe{"insideTheWidth", 8, {-0.5f, 0.17f}, true},
+                      LineProbe{"beyondTheWidth", 8, {-0.5f, 0.23f}, false},
+                      LineProbe{"roundCap", 8, {-1.15f, 0}, true},
+                      LineProbe{"flatEnd", 0, {-1.1f, 0}, false},
+                      LineProbe{"roundCapCorner", 8, {-1.15f, 0.15f}, false},
+                      LineProbe{"outerCornerOfTheJoin", 8, {0.12f, -0.12f}, true},
+                      LineProbe{"beyondTheRoundJoin", 8, {0.17f, -0.17f}, false},
+                      LineProbe{"secondSegment", 8, {0.15f, 0.6f}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RenderTest, LineColoursBlendFromPointToPoint) {
+    engine::DrawList list = referenceFrame();
+    list.items.push_back(
+        lineItem({{-2, 0}, {2, 0}}, 0.3f, {Color::hex(0xFF0000), Color::hex(0x0000FF)}, 8));
+    draw(list);
+    Rgba start = at({-1.9f, 0}), middle = at({0, 0}), end = at({1.9f, 0});
+    EXPECT_GT(start.r, 240);
+    EXPECT_LT(start.b, 15);
+    EXPECT_TRUE(near(middle, {128, 0, 128, 255}, 3));
+    EXPECT_GT(end.b, 240);
+    EXPECT_LT(end.r, 15);
+}
+
+struct UiCase {
+    const char* name;
+    Vec2 screen;
+};
+
+void PrintTo(const UiCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class UiLayer : public RenderTest, public ::testing::WithParamInterface<UiCase> {};
+
+// UI rectangles are reference pixels from the top left, scaled by the smaller screen ratio.
+TEST_P(UiLayer, PlacesRectsAndImagesInReferencePixels) {
+    const UiCase& c = GetParam();
+    engine::DrawList list = referenceFrame(c.screen);
+    list.items.push_back(rectItem(DrawLayer::UI, {100, 200, 300, 400}, Color::white()));
+    DrawItem image = spriteItem(&quad);
+    image.layer = DrawLayer::UI;
+    image.rect = {600, 1000, 400, 200};  // stretched: twice as wide as high
+    list.items.push_back(image);
+    image.rect = {100, 1400, 200, 200};
+    image.uv = {0.5f, 0, 0.5f, 1};  // the right half only: blue over yellow
+    list.items.push_back(image);
+    draw(list);
+
+    float s = std::min(c.screen.x / 1080, c.screen.y / 1920);
+    auto ui = [&](float x, float y) {
+        return renderer->pixel(static_cast<int>(x * s), static_cast<int>(y * s));
+    };
+    EXPECT_EQ(renderer->size(), c.screen);
+    EXPECT_TRUE(near(ui(110, 210), kWhite));
+    EXPECT_TRUE(near(ui(390, 590), kWhite));
+    EXPECT_TRUE(near(ui(90, 300), kBlack));
+    EXPECT_TRUE(near(ui(200, 610), kBlack));
+    EXPECT_TRUE(near(ui(610, 1010), kRed));
+    EXPECT_TRUE(near(ui(990, 1010), kBlue));
+    EXPECT_TRUE(near(ui(990, 1190), kYellow));
+    EXPECT_TRUE(near(ui(1010, 1100), kBlack));
+    EXPECT_TRUE(near(ui(110, 1410), kBlue));
+    EXPECT_TRUE(near(ui(290, 1590), kYellow));
+}
+
+INSTANTIATE_TEST_SUITE_P(Render, UiLayer,
+                         ::testing::Values(UiCase{"reference", {1080, 1920}},
+                                           UiCase{"halfSize", {540, 960}},
+                                           UiCase{"narrowerThanTheReference", {540, 1200}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+/// Bounds of the lit pixels in the rows from `y0` to `y1`.
+struct Lit {
+    int minX = 1 << 30, minY = 1 << 30, maxX = -1, maxY = -1;
+};
+
+Lit litPixels(const sdl::SurfaceRenderer& r, int y0, int y1) {
+    Lit lit;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = 0; x < static_cast<int>(r.size().x); ++x) {
+            if (r.pixel(x, y).g < 128) continue;
+            lit.minX = std::min(lit.minX, x), lit.maxX = std::max(lit.maxX, x);
+            lit.minY = std::min(lit.minY, y), lit.maxY = std::max(lit.maxY, y);
+        }
+    }
+    return lit;
+}
+
+TEST_F(RenderTest, TextIsPlacedInItsRectAndWorldTextOnItsObject) {
+    if (sdl::findGameFont().empty()) GTEST_SKIP() << "fonts-comfortaa is not installed";
+    engine::DrawList list = referenceFrame();
+    DrawItem label;
+    label.kind = DrawItem::Kind::Text;
+    label.layer = DrawLayer::UI;
+    label.text = "HELLO";
+    label.fontSize = 120;
+    label.color = Color::white();
+    label.rect = {140, 400, 800, 200};  // centred both ways
+    list.items.push_back(label);
+    label.rect = {140, 700, 800, 200};  // right and bottom
+    label.align = 2;
+    label.verticalAlign = 2;
+    list.items.push_back(label);
+    // World text: a cap height of one unit, left aligned at (-3, -3).
+    label.layer = DrawLayer::World;
+    label.fontSize = 1;
+    label.align = 0;
+    label.transform = Affine::trs({-3, -3}, 0, {1, 1});
+    list.items.push_back(label);
+    draw(list);
+
+    Lit centred = litPixels(*renderer, 400, 600), corner = litPixels(*renderer, 700, 900);
+    EXPECT_NEAR((centred.minX + centred.maxX) / 2.0, 540, 8);
+    EXPECT_NEAR((centred.minY + centred.maxY) / 2.0, 500, 20);
+    EXPECT_GT(centred.maxX - centred.minX, 300);
+    EXPECT_NEAR(corner.maxX, 940, 12);
+    EXPECT_GT(corner.maxY, 850);
+    EXPECT_LT(corner.maxY, 900);
+    Lit world = litPixels(*renderer, 960, 1920);
+    auto [wx, wy] = pixelOf({-3, -3});
+    EXPECT_NEAR(world.minX, wx, 20);
+    EXPECT_NEAR((world.minY + world.maxY) / 2.0, wy, 6);
+    EXPECT_NEAR(world.maxY - world.minY, 150, 8);  // the cap height, one unit
+}
+
+TEST_F(RenderTest, UnreadableSpritesDrawAPlaceholderAndAreReportedOnce) {
+    engine::Time time;
+    engine::Log log(time);
+    log.setStderr(false);
+    log.setRecording(true);
+    renderer->setLog(&log);
+    std::ofstream(dir.file("damaged.png")) << "not a png";
+    engine::Sprite missing = fileSprite("test/missing", dir.file("missing.png"));
+    engine::Sprite damaged = fileSprite("test/damaged", dir.file("damaged.png"));
+    engine::Sprite known = fileSprite("test/known", dir.file("known.png"));
+    known.placeholder = true;
+    engine::DrawList list = referenceFrame();
+    list.items.push_back(spriteItem(&missing, Affine::trs({-2, 0}, 0, {1, 1}), Color::black()));
+    list.items.push_back(spriteItem(&damaged, Affine::trs({0, 0}, 0, {1, 1})));
+    list.items.push_back(spriteItem(&known, Affine::trs({2, 0}, 0, {1, 1})));
+    draw(list);
+    draw(list);
+
+    for (float x : {-2.f, 0.f, 2.f}) {
+        bool magenta = false, white = false;
+        for (float dx = -0.45f; dx < 0.5f; dx += 0.1f) {
+            Rgba p = at({x + dx, 0.05f});
+            magenta |= near(p, {255, 0, 255, 255});
+            white |= near(p, kWhite);
+        }
+        EXPECT_TRUE(magenta && white) << "no checker at x = " << x;
+    }
+    // The asset loader reports a known placeholder; the renderer reports each file it failed.
+    EXPECT_EQ(log.countAt(engine::LogLevel::Error), 2u);
+}
+
+TEST(RenderCapture, AFrameOfAWorldIsWrittenAsAPngOfTheScreensSize) {
+    TempDir dir;
+    writeImage(dir.file("white.png"), 150, [](int, int) { return kWhite; });
+    testkit::GameOptions options;
+    options.registerScreens = false;
+    testkit::Game game(options);
+    std::string error;
+    auto renderer = sdl::SurfaceRenderer::create(game.backend().screenSize(), &error);
+    ASSERT_NE(renderer, nullptr) << error;
+    renderer->setLog(&game.engine().log());
+    game.backend().setRenderer(std::move(renderer));
+    const engine::Sprite* white =
+        game.engine().assets().addSprite(fileSprite("test/white", dir.file("white.png")));
+    game.engine().registerScreen("Capture", [white](engine::World& world) {
+        world.createObject("Main Camera").addComponent<engine::Camera>().background =
+            Color::hex(0x0B4F6C);
+        auto& fish = world.createObject("Fish");
+        fish.transform().setPosition({1, -2, 0});
+        auto& sr = fish.addComponent<engine::SpriteRenderer>();
+        sr.sprite = white;
+        sr.color = Color::hex(0xFFC93C);
+    });
+    game.loadScreen("Capture");
+    std::string shot = dir.file("shot.png");
+    game.engine().requestCapture(shot);
+    game.frame();
+
+    EXPECT_EQ(game.errorCount(), 0u);
+    SDL_Surface* png = IMG_Load(shot.c_str());
+    ASSERT_NE(png, nullptr) << IMG_GetError();
+    SDL_Surface* image = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(png);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->w, 1080);
+    EXPECT_EQ(image->h, 1920);
+    auto pixel = [&](Vec2 world) {
+        auto [x, y] = pixelOf(world);
+        Uint32 p = static_cast<Uint32*>(image->pixels)[y * image->pitch / 4 + x];
+        return Rgba{static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8),
+                    static_cast<uint8_t>(p), static_cast<uint8_t>(p >> 24)};
+    };
+    EXPECT_TRUE(near(pixel({1, -2}), rgba(Color::hex(0xFFC93C))));
+    EXPECT_TRUE(near(pixel({-1, 2}), rgba(Color::hex(0x0B4F6C))));
+    SDL_FreeSurface(image);
+    // Only the shot and the source image: no temporary file was left behind.
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path), fs::directory_iterator()), 2);
+}
+
+TEST(RenderCapture, AnUnwritableFolderFailsWithoutAFile) {
+    auto renderer = sdl::SurfaceRenderer::create({64, 64});
+    ASSERT_NE(renderer, nullptr);
+    renderer->render(referenceFrame({64, 64}));
+    EXPECT_FALSE(renderer->writePng("/nonexistent-folder/shot.png"));
+    EXPECT_FALSE(renderer->lastError().empty());
+}
+
+}  // namespace
