@@ -19,6 +19,7 @@
 #include "screens/screens.h"
 #if TIDEPOOL_HAVE_SDL
 #include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/surface_renderer.h"
 #endif
 
 namespace fs = std::filesystem;
@@ -119,11 +120,21 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<engine::Backend> backend;
     headless::HeadlessBackend* headlessBackend = nullptr;
+#if TIDEPOOL_HAVE_SDL
+    sdl::SurfaceRenderer* offscreen = nullptr;
+    sdl::SdlBackend* window = nullptr;
+#endif
     if (opt.headless) {
         auto hb = std::make_unique<headless::HeadlessBackend>();
         headlessBackend = hb.get();
 #if TIDEPOOL_HAVE_SDL
-        hb->setRenderer(sdl::makeOffscreenRenderer(hb->screenSize()));
+        std::string error;
+        if (auto r = sdl::SurfaceRenderer::create(hb->screenSize(), &error)) {
+            offscreen = r.get();
+            hb->setRenderer(std::move(r));
+        } else {
+            std::fprintf(stderr, "tidepool: no offscreen frames: %s\n", error.c_str());
+        }
 #endif
         backend = std::move(hb);
     } else {
@@ -135,8 +146,10 @@ int main(int argc, char** argv) {
         wo.renderer = opt.renderer;
         wo.mute = opt.mute;
         std::string error;
-        backend = sdl::SdlBackend::create(wo, error);
-        if (!backend) return refuse(error);
+        auto sb = sdl::SdlBackend::create(wo, error);
+        if (!sb) return refuse(error);
+        window = sb.get();
+        backend = std::move(sb);
 #else
         return refuse("this build has no window support; run with --headless");
 #endif
@@ -147,6 +160,12 @@ int main(int argc, char** argv) {
         return refuse("cannot write the log file " + opt.logFile);
     }
     if (!dataWarning.empty()) engine.log().warning(dataWarning);
+#if TIDEPOOL_HAVE_SDL
+    // The backend's own diagnostics (a missing picture, a clip that does not decode) go to the
+    // game's log like every other line.
+    if (offscreen) offscreen->setLog(&engine.log());
+    if (window) window->setLog(&engine.log());
+#endif
     screens::registerAll(engine);
     std::string first = opt.scene.empty() ? std::string(screens::kFirstScreen) : opt.scene;
     if (!engine.hasScreen(first)) return refuse("no screen named " + first);
