@@ -4,17 +4,27 @@
 
 namespace engine {
 
+const AlphaMask* Sprite::alphaMask() const {
+    if (!alpha && source && !path.empty()) {
+        auto mask = std::make_shared<AlphaMask>();
+        // A file that cannot be decoded now is remembered as an empty mask, read once.
+        if (!source->loadImage(path, *mask)) *mask = AlphaMask{};
+        alpha = std::move(mask);
+    }
+    return alpha && alpha->width > 0 ? alpha.get() : nullptr;
+}
+
 const Sprite* Assets::sprite(const std::string& name) {
     if (auto it = sprites_.find(name); it != sprites_.end()) return it->second.get();
     // Not yet known: load it once; a failure is remembered as a placeholder, logged once.
     auto s = std::make_unique<Sprite>();
     s->name = name;
     s->path = root_ + "/sprites/" + name + ".png";
-    auto mask = std::make_shared<AlphaMask>();
-    if (probe_.loadImage(s->path, *mask) && mask->width > 0 && mask->height > 0) {
-        s->width = mask->width;
-        s->height = mask->height;
-        s->alpha = std::move(mask);
+    int w = 0, h = 0;
+    if (probe_.imageSize(s->path, w, h) && w > 0 && h > 0) {
+        s->width = w;
+        s->height = h;
+        s->source = &probe_;
     } else {
         log_.error("asset: sprite " + name + " is missing or damaged (" + s->path + ")");
         // A one-unit square that the renderers draw as a visible placeholder.

@@ -23,6 +23,8 @@ struct AlphaMask {
     uint8_t at(int x, int y) const { return alpha[static_cast<size_t>(y) * width + x]; }
 };
 
+class MediaProbe;
+
 struct Sprite {
     std::string name;
     int width = 0, height = 0;   // pixels
@@ -30,7 +32,15 @@ struct Sprite {
     Vec2 pivot{0.5f, 0.5f};      // normalised, from the bottom left
     bool placeholder = false;    // the file was missing or damaged
     std::string path;            // file the backend draws from; empty for generated sprites
-    std::shared_ptr<const AlphaMask> alpha;
+    /// The alpha of a sprite made in code; for a file it is read on first use (`alphaMask`),
+    /// since only collider tracing needs it and a screen may hold many large pictures.
+    mutable std::shared_ptr<const AlphaMask> alpha;
+    /// Reads `path` for `alphaMask`; null for sprites made in code.
+    MediaProbe* source = nullptr;
+
+    /// The alpha channel, read from the file the first time it is asked for; null when there is
+    /// none (a damaged file, a sprite made in code without one).
+    const AlphaMask* alphaMask() const;
     /// Size in world units.
     Vec2 size() const { return {width / pixelsPerUnit, height / pixelsPerUnit}; }
     /// Local-space bounds around the pivot, in world units.
@@ -53,6 +63,8 @@ public:
     virtual ~MediaProbe() = default;
     /// Size and alpha of a PNG; false when it is missing or damaged.
     virtual bool loadImage(const std::string& path, AlphaMask& out) = 0;
+    /// Size of a PNG from its header, without decoding it; false when it is not a PNG.
+    virtual bool imageSize(const std::string& path, int& width, int& height) = 0;
     /// Length of an OGG clip in seconds; negative when missing or damaged.
     virtual double clipLength(const std::string& path) = 0;
 };

@@ -119,7 +119,7 @@ Path simplifyLoop(const Path& loop, float tolerance) {
 
 std::vector<Path> traceSprite(const Sprite& sprite, const TraceOptions& options) {
     const float ppu = sprite.pixelsPerUnit > 0 ? sprite.pixelsPerUnit : 150.f;
-    const AlphaMask* mask = sprite.alpha.get();
+    const AlphaMask* mask = sprite.alphaMask();
     if (!mask || mask->width <= 0 || mask->height <= 0) {
         Rect r = sprite.localBounds();
         return {{{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}}};

@@ -54,6 +54,7 @@ private:
 class FileMedia : public engine::MediaProbe {
 public:
     bool loadImage(const std::string& path, engine::AlphaMask& out) override;
+    bool imageSize(const std::string& path, int& width, int& height) override;
     double clipLength(const std::string& path) override;
 };
 

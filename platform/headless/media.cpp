@@ -27,6 +27,23 @@ bool FileMedia::loadImage(const std::string& path, engine::AlphaMask& out) {
     return true;
 }
 
+// The width and height stand in the IHDR chunk, which a PNG file must have first.
+bool FileMedia::imageSize(const std::string& path, int& width, int& height) {
+    std::ifstream in(path, std::ios::binary);
+    unsigned char head[24];
+    if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return false;
+    static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (std::memcmp(head, kSignature, 8) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0) return false;
+    auto be32 = [](const unsigned char* p) {
+        return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
+    };
+    uint32_t w = be32(head + 16), h = be32(head + 20);
+    if (w == 0 || h == 0 || w > 1u << 15 || h > 1u << 15) return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
 // An Ogg Vorbis file's length is the granule position (samples) of its last page over the sample
 // rate in the identification header; no decoding is needed.
 double FileMedia::clipLength(const std::string& path) {

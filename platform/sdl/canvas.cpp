@@ -47,6 +47,7 @@ void Canvas::draw(const engine::DrawList& list, Vec2 target) {
     clipping_ = false;
     painter_.flush();
     texts_.endFrame();
+    textures_.endFrame();
 }
 
 void Canvas::setClip(const DrawItem& item, const Affine& toTarget, bool& visible) {

@@ -1,7 +1,11 @@
 #include "platform/sdl/textures.h"
 
 #include <SDL_image.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -43,8 +47,8 @@ TextureCache::TextureCache(Painter& painter, Diagnostics& diagnostics)
     : painter_(painter), diagnostics_(diagnostics) {}
 
 TextureCache::~TextureCache() {
-    for (auto& [_, e] : byPath_) {
-        if (e.texture != placeholder_) painter_.destroyTexture(e.texture);
+    for (auto& [_, c] : byPath_) {
+        if (c.entry.texture != placeholder_) painter_.destroyTexture(c.entry.texture);
     }
     for (auto& [_, g] : byMask_) {
         if (g.entry.texture != white_) painter_.destroyTexture(g.entry.texture);
@@ -124,10 +128,40 @@ TextureCache::Entry TextureCache::get(const engine::Sprite& sprite) {
     // The asset loader has already reported a missing file once.
     if (sprite.placeholder) return {placeholder(), true};
     if (sprite.path.empty()) return fromAlpha(sprite);
-    if (auto it = byPath_.find(sprite.path); it != byPath_.end()) return it->second;
+    if (auto it = byPath_.find(sprite.path); it != byPath_.end()) {
+        it->second.lastFrame = frame_;
+        return it->second.entry;
+    }
     Entry e = load(sprite);
-    byPath_[sprite.path] = e;
+    size_t size = e.placeholder ? 0 : static_cast<size_t>(sprite.width) * sprite.height * 4;
+    byPath_[sprite.path] = {e, size, frame_};
+    bytes_ += size;
     return e;
+}
+
+void TextureCache::endFrame() {
+    bool freed = false;
+    if (bytes_ > kBudgetBytes) {
+        std::vector<std::pair<uint64_t, const std::string*>> old;
+        for (auto& [path, c] : byPath_)
+            if (c.lastFrame < frame_ && c.bytes > 0) old.emplace_back(c.lastFrame, &path);
+        std::sort(old.begin(), old.end());
+        for (auto& [_, path] : old) {
+            if (bytes_ <= kBudgetBytes) break;
+            auto it = byPath_.find(*path);
+            painter_.destroyTexture(it->second.entry.texture);
+            bytes_ -= it->second.bytes;
+            byPath_.erase(it);
+            freed = true;
+        }
+    }
+#if defined(__GLIBC__)
+    // Big pictures come and go here; without a trim the allocator keeps their pages resident.
+    if (freed) malloc_trim(0);
+#else
+    (void)freed;
+#endif
+    ++frame_;
 }
 
 }  // namespace sdl

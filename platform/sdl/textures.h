@@ -1,5 +1,7 @@
-// Sprite textures by file, loaded once per renderer. A file that cannot be read draws as a
-// magenta and white checker, reported once; a sprite made in code draws its alpha in white.
+// Sprite textures by file, loaded once per renderer and kept within a memory budget: after a
+// frame, the textures drawn least recently go first (never one drawn in that frame). A file that
+// cannot be read draws as a magenta and white checker, reported once; a sprite made in code
+// draws its alpha in white.
 #pragma once
 
 #include <memory>
@@ -24,8 +26,13 @@ public:
         PaintTexture* texture = nullptr;
         bool placeholder = false;  // drawn untinted, so it stays visible whatever the tint
     };
-    /// The texture to draw `sprite` with; never empty.
+    /// The texture to draw `sprite` with; never empty. Valid until the end of this frame.
     Entry get(const engine::Sprite& sprite);
+    /// Call once the frame is drawn: frees what is over the budget.
+    void endFrame();
+    /// Bytes of file textures held now.
+    size_t bytes() const { return bytes_; }
+    static constexpr size_t kBudgetBytes = 64u << 20;
 
 private:
     PaintTexture* placeholder();
@@ -36,7 +43,14 @@ private:
     Diagnostics& diagnostics_;
     PaintTexture* placeholder_ = nullptr;
     PaintTexture* white_ = nullptr;
-    std::unordered_map<std::string, Entry> byPath_;
+    struct Cached {
+        Entry entry;
+        size_t bytes = 0;
+        uint64_t lastFrame = 0;
+    };
+    std::unordered_map<std::string, Cached> byPath_;
+    size_t bytes_ = 0;
+    uint64_t frame_ = 1;
     // Held so a replaced mask's address is not reused for another while its texture lives.
     struct Generated {
         std::shared_ptr<const engine::AlphaMask> mask;
