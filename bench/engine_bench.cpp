@@ -3,7 +3,6 @@
 // under 0.2 ms, the scene's resident memory under 50 MB.
 #include <benchmark/benchmark.h>
 
-#include <fstream>
 #include <string>
 
 #include "platform/engine/engine.h"
@@ -62,12 +61,6 @@ struct Scene {
     }
 };
 
-long residentKb() {
-    std::ifstream in("/proc/self/status");
-    for (std::string line; std::getline(in, line);)
-        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
-    return -1;
-}
 
 void BM_Frame(benchmark::State& state) {
     Scene scene;
@@ -75,7 +68,7 @@ void BM_Frame(benchmark::State& state) {
     state.counters["tweens"] = static_cast<double>(scene.game.engine().tweens().count());
     state.counters["routines"] = static_cast<double>(scene.game.engine().routines().count());
     state.counters["colliders"] = static_cast<double>(scene.game.engine().physics().colliderCount());
-    state.counters["rss_MB"] = static_cast<double>(residentKb()) / 1024.0;
+    state.counters["rss_MB"] = testkit::residentMegabytes();
 }
 BENCHMARK(BM_Frame)->Unit(benchmark::kMicrosecond);
 

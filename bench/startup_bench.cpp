@@ -2,7 +2,6 @@
 // screen's resident memory with every page drawn (goal: under 150 MB).
 #include <benchmark/benchmark.h>
 
-#include <fstream>
 #include <string>
 
 #include "platform/engine/engine.h"
@@ -14,12 +13,6 @@
 
 namespace {
 
-long residentKb() {
-    std::ifstream in("/proc/self/status");
-    for (std::string line; std::getline(in, line);)
-        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
-    return -1;
-}
 
 // The whole start of the game as the command line does it: backend, renderer, engine, screens,
 // the first screen's build and its first drawn frame.
@@ -46,13 +39,13 @@ void BM_GalleryAllPages(benchmark::State& state) {
         game.backend().setRenderer(sdl::SurfaceRenderer::create(game.backend().screenSize()));
         game.backend().setRenderEveryFrame(true);
         game.loadScreen("Gallery");
-        state.counters["rss_loaded_MB"] = static_cast<double>(residentKb()) / 1024.0;
+        state.counters["rss_loaded_MB"] = testkit::residentMegabytes();
         // Every page once: each sprite is decoded and drawn.
         for (int page = 0; page < 40; ++page) {
             game.tapScreen({864, 1790});
             game.frame();
         }
-        state.counters["rss_MB"] = static_cast<double>(residentKb()) / 1024.0;
+        state.counters["rss_MB"] = testkit::residentMegabytes();
         state.counters["errors"] = static_cast<double>(game.errorCount());
     }
 }

@@ -77,7 +77,10 @@ void forActiveSubtree(GameObject& obj, F&& f) {
 }
 }  // namespace
 
-void World::activate(GameObject& obj) {
+// Tells every live component of the subtree that its activity changed, then hands each
+// behaviour to `f`. The nodes are taken first: the callbacks may add children.
+template <class F>
+void World::activityChanged(GameObject& obj, F&& f) {
     std::vector<GameObject*> nodes;
     forActiveSubtree(obj, [&](GameObject& o) { nodes.push_back(&o); });
     for (GameObject* o : nodes) {
@@ -85,28 +88,23 @@ void World::activate(GameObject& obj) {
             Component& c = *o->components_[i];
             if (c.destroyed_) continue;
             c.onEnabledChanged();
-            if (auto* b = dynamic_cast<Behaviour*>(&c)) {
-                awaken(*b);
-                if (b->enabled()) b->onEnable();
-            }
+            if (auto* b = dynamic_cast<Behaviour*>(&c)) f(*b);
         }
     }
 }
 
+void World::activate(GameObject& obj) {
+    activityChanged(obj, [this](Behaviour& b) {
+        awaken(b);
+        if (b.enabled()) b.onEnable();
+    });
+}
+
 void World::deactivate(GameObject& obj) {
-    std::vector<GameObject*> nodes;
-    forActiveSubtree(obj, [&](GameObject& o) { nodes.push_back(&o); });
-    for (GameObject* o : nodes) {
-        for (size_t i = 0; i < o->components_.size(); ++i) {
-            Component& c = *o->components_[i];
-            if (c.destroyed_) continue;
-            c.onEnabledChanged();
-            if (auto* b = dynamic_cast<Behaviour*>(&c)) {
-                engine_.routines().stopAll(*b);
-                if (b->awakened_ && b->enabled()) b->onDisable();
-            }
-        }
-    }
+    activityChanged(obj, [this](Behaviour& b) {
+        engine_.routines().stopAll(b);
+        if (b.awakened_ && b.enabled()) b.onDisable();
+    });
 }
 
 GameObject& World::instantiate(const Template& tmpl, GameObject* parent) {

@@ -101,6 +101,8 @@ private:
     void flushAwake();
     void activate(GameObject& obj);
     void deactivate(GameObject& obj);
+    template <class F>
+    void activityChanged(GameObject& obj, F&& f);
     void markDestroyed(GameObject& obj);
     void removeRoot(GameObject* obj);
     void cloneInto(GameObject& src, GameObject* parent, CloneMap& map, GameObject*& rootCopy);

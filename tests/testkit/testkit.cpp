@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <fstream>
 
 #include "screens/screens.h"
 
@@ -215,6 +216,13 @@ void hashObject(uint64_t& h, engine::GameObject& o) {
     for (engine::GameObject* c : o.transform().children()) hashObject(h, *c);
 }
 }  // namespace
+
+double residentMegabytes() {
+    std::ifstream in("/proc/self/status");
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+    return -1;
+}
 
 uint64_t hierarchyHash(engine::World& world) {
     uint64_t h = 1469598103934665603ull;

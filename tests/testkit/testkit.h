@@ -102,6 +102,9 @@ struct MonkeyReport {
 /// `allowBack` false keeps the monkey on the screen.
 MonkeyReport runMonkey(Game& game, double seconds, uint64_t seed, bool allowBack = true);
 
+/// This process's resident memory in megabytes (for benchmarks' figures).
+double residentMegabytes();
+
 /// A hash of the live hierarchy (names, transforms, sprites, colours, activity): two runs that
 /// did the same thing give the same hash.
 uint64_t hierarchyHash(engine::World& world);
