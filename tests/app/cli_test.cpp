@@ -128,3 +128,18 @@ TEST(Cli, ScriptDumpListsWhatTheScreenHolds) {
     EXPECT_EQ(first, "0.000 D screen Sample");
     fs::remove_all(dir);
 }
+
+TEST(Cli, UnwritableDataFolderFallsBackWithAWarning) {
+    fs::path dir = tempDir();
+    std::ofstream(dir / "run.txt") << "0.1 quit\n";
+    // A folder under a plain file can never be made.
+    std::ofstream(dir / "file") << "x";
+    GameRun r = runGame("--headless --scene Sample --data-dir " + (dir / "file" / "data").string() +
+                        " --script " + (dir / "run.txt").string());
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find(" W data folder " + (dir / "file" / "data").string() +
+                            " is not writable; using "),
+              std::string::npos)
+        << r.output;
+    fs::remove_all(dir);
+}
