@@ -66,17 +66,19 @@ void MainScreen::update() {
     engine::Collider2D* hit = engine().physics().overlapPoint(p.xy());
     if (!hit) return;
     const std::string& name = hit->gameObject().name;
+    if (name != "play-button" && name != "more-games") return;
+    // Both buttons sound and sparkle where they were pressed.
+    if (SoundHelperCS::instance) SoundHelperCS::instance->playSound(playSnd);
+    engine::Rect b = hit->bounds();
+    engine::GameObject& fx = world().instantiate(prefabEvent);
+    fx.transform().setPosition({b.x + b.w / 2, b.y + b.h / 2, 0});
+    fx.transform().localEulerAngles = {};
     if (name == "play-button") {
-        if (SoundHelperCS::instance) SoundHelperCS::instance->playSound(playSnd);
-        engine::Rect b = hit->bounds();
-        engine::GameObject& fx = world().instantiate(prefabEvent);
-        fx.transform().setPosition({b.x + b.w / 2, b.y + b.h / 2, 0});
-        fx.transform().localEulerAngles = {};
         col1 = hit->gameObject().getComponent<engine::BoxCollider2D>();
         if (col1) col1->setEnabled(false);
         invoke("redirToLevels", 2);
-    } else if (name == "more-games") {
-        if (onMoreGames) onMoreGames(*this);
+    } else if (onMoreGames) {
+        onMoreGames(*this);
     }
 }
 

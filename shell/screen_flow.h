@@ -46,7 +46,8 @@ public:
     void idleEffect();
     void playTitleSnd();
     void redirToLevels();
-    /// Called when "more-games" is pressed; the more-apps panel hooks in here.
+    /// Called when "more-games" is pressed, after its sound and sparkle; the more-apps panel
+    /// hooks in here.
     std::function<void(MainScreen&)> onMoreGames;
 };
 

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "platform/engine/animator.h"
+#include "platform/engine/particles.h"
 #include "platform/engine/physics.h"
 #include "platform/engine/ui.h"
 #include "shell/data_manager.h"
@@ -163,4 +164,18 @@ TEST(ScreenFlow, MonkeyOnTitleAndMenu) {
         EXPECT_TRUE(errors.empty()) << screen << ": " << errors.front();
         EXPECT_LT(r.maxObjects, 400u) << screen;
     }
+}
+
+TEST(ScreenFlow, MoreGamesSoundsAndSparklesAndStaysPressable) {
+    testkit::Game game;
+    game.loadScreen("MainScreeen");
+    for (int i = 0; i < 2; ++i) {
+        game.tap({2.7f, 5.6f});
+        game.frames(5);
+    }
+    std::vector<std::string> sounds = game.soundsPlayed();
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "shell/play_pop"), 2);
+    EXPECT_EQ(game.world().findObjectsOfType<engine::ParticleSystem>().size(), 2u);
+    game.advance(3);
+    EXPECT_EQ(game.engine().activeScreen(), "MainScreeen");
 }
