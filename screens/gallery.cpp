@@ -118,9 +118,9 @@ void build(engine::World& w) {
     g.title = head.getComponent<engine::Text>();
 
     GameObject& grid = w.createObject("Grid", &canvas);
-    grid.addComponent<engine::RectTransform>().stretch(30, 180, 30, 260);
+    grid.addComponent<engine::RectTransform>().stretch(30, 180, 30, 330);
     auto& layout = grid.addComponent<engine::GridLayoutGroup>();
-    layout.cellSize = {330, 360};
+    layout.cellSize = {330, 335};
     layout.spacing = {15, 20};
     layout.constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
     layout.constraintCount = kColumns;
