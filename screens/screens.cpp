@@ -3,6 +3,10 @@
 #include "platform/engine/engine.h"
 #include "shell/shell_screens.h"
 
+namespace activities {
+void registerCallingViewScreen(engine::Engine& engine);
+}
+
 namespace screens {
 
 void registerSample(engine::Engine& engine);
@@ -12,6 +16,7 @@ void registerAll(engine::Engine& engine) {
     registerSample(engine);
     registerGallery(engine);
     shell::registerShellScreens(engine);
+    activities::registerCallingViewScreen(engine);
 }
 
 }  // namespace screens

@@ -157,6 +157,15 @@ def ring():
     out('incoming_ring', S, S, ''.join(p))
 
 
+def dial_dot():
+    """One of the three dots that wait in a row while the phone calls out."""
+    D = 50
+    c = D / 2
+    R = c - SW / 2 - 1
+    out('dial_dot', D, D, circle(c, c, R, **OL(SUNNY)) +
+        shine(c - R * 0.35, c - R * 0.4, R * 0.3, R * 0.14, -30, 0.55))
+
+
 CALLERS = {
     'octopus': caller_octopus, 'crab': caller_crab, 'turtle': caller_turtle,
     'fish': caller_fish, 'whale': caller_whale, 'seahorse': caller_seahorse,
@@ -176,6 +185,7 @@ def main():
     keys()
     buttons()
     ring()
+    dial_dot()
     callers()
     for name, text in sorted(FILES.items()):
         with open(os.path.join(DEST, name + '.svg'), 'w') as f:

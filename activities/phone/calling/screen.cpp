@@ -1,0 +1,282 @@
+// Screen data of the pretend phone "CallingView": the phone with its three layers, the pad, the
+// callers and their talking states, and the phone's sounds.
+//
+// Every picture is a world sprite on the phone, which is also what shakes; the buttons are
+// invisible widgets laid over their pictures, so the hint hand (a world sprite) can be drawn on
+// top of the call button. Each layer is a canvas under the phone: hiding it hides its widgets
+// and its pictures together.
+#include <iterator>
+#include <string>
+
+#include "activities/phone/calling/calling.h"
+#include "platform/engine/engine.h"
+#include "screens/back_bar.h"
+#include "screens/services.h"
+#include "shell/shell_screens.h"
+
+namespace activities {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+using engine::Vec3;
+using engine::World;
+
+// The phone stands a little low and a little small, so that the back bar's corners stay clear
+// of its screen. Positions below are on the phone, in world units of an unscaled phone.
+constexpr Vec2 kPhoneAt{0, -0.6f};
+constexpr float kPhoneScale = 0.9f;
+constexpr float kPixelsPerUnit = 150;
+
+constexpr Vec2 kDisplayAt{0, 4.6f};
+constexpr float kKeyColumns[3] = {-1.7f, 0, 1.7f};
+constexpr float kKeyRows[4] = {0.75f, -0.58f, -1.91f, -3.24f};
+constexpr float kButtonRow = -4.8f;
+constexpr Vec2 kCallerAt{0, 3.45f};
+constexpr Vec2 kTalkerAt{0, 2.72f};
+constexpr float kTalkerScale = 0.75f;
+constexpr Vec2 kRingAt{2.2f, 3.45f};
+constexpr float kRingScale = 0.8f;
+constexpr Vec2 kDialNameAt{0, 0.75f};
+constexpr Vec2 kDialDotsAt{0, -1.4f};
+constexpr float kDialDotGap = 0.7f;
+
+// The pad in reading order, with the key index each sends.
+struct PadKey {
+    const char* sprite;
+    int index;
+};
+constexpr PadKey kPad[12] = {
+    {"key_1", 1}, {"key_2", 2}, {"key_3", 3}, {"key_4", 4},     {"key_5", 5}, {"key_6", 6},
+    {"key_7", 7}, {"key_8", 8}, {"key_9", 9}, {"key_star", 10}, {"key_0", 0}, {"key_clear", 11},
+};
+
+// The callers, by character index; the names carry the space before "is Calling ...".
+struct Caller {
+    const char* sprite;
+    const char* name;
+};
+constexpr Caller kCallers[] = {
+    {"octopus", "Octopus "}, {"crab", "Crab "},   {"turtle", "Turtle "},
+    {"fish", "Fish "},       {"whale", "Whale "}, {"seahorse", "Seahorse "},
+};
+constexpr int kCallerCount = static_cast<int>(std::size(kCallers));
+
+const engine::Sprite* art(World& w, const std::string& name) {
+    return w.engine().assets().sprite("calling/" + name);
+}
+
+Vec2 worldOf(Vec2 onPhone) {
+    return kPhoneAt + onPhone * kPhoneScale;
+}
+
+GameObject& picture(World& w, const std::string& name, const std::string& sprite, Vec2 at,
+                    GameObject& parent, int order = 2) {
+    GameObject& o = w.createObject(name, &parent);
+    o.transform().localPosition = Vec3(at);
+    auto& sr = o.addComponent<engine::SpriteRenderer>();
+    sr.sprite = art(w, sprite);
+    sr.sortingOrder = order;
+    return o;
+}
+
+// A widget rectangle over a spot of the phone, in canvas pixels from the canvas's middle: the
+// camera shows 150 pixels a unit around the same middle on any screen shape.
+void placeOver(engine::RectTransform& rt, Vec2 onPhone, Vec2 sizeUnits) {
+    Vec2 at = worldOf(onPhone);
+    rt.place({0.5f, 0.5f}, sizeUnits * (kPhoneScale * kPixelsPerUnit),
+             {at.x * kPixelsPerUnit, -at.y * kPixelsPerUnit});
+}
+
+// A button: an invisible widget that takes the tap, with its picture as a world sprite below.
+engine::Button& button(World& w, const std::string& name, const std::string& sprite, Vec2 at,
+                       GameObject& parent) {
+    GameObject& o = w.createObject(name, &parent);
+    GameObject& pic = picture(w, "Art", sprite, at, o);
+    const engine::Sprite* s = pic.getComponent<engine::SpriteRenderer>()->sprite;
+    placeOver(o.addComponent<engine::RectTransform>(), at, s ? s->size() : Vec2{1, 1});
+    o.addComponent<engine::Image>().color = Color::clear();
+    auto& b = o.addComponent<engine::Button>();
+    auto& look = o.addComponent<PhoneButtonLook>();
+    look.button = &b;
+    look.art = pic.getComponent<engine::SpriteRenderer>();
+    return b;
+}
+
+engine::Text& label(World& w, const std::string& name, Vec2 at, Vec2 sizeUnits, float fontSize,
+                    Color color, GameObject& parent) {
+    GameObject& o = w.createObject(name, &parent);
+    placeOver(o.addComponent<engine::RectTransform>(), at, sizeUnits);
+    auto& t = o.addComponent<engine::Text>();
+    t.fontSize = fontSize;
+    t.color = color;
+    t.raycastTarget = false;
+    return t;
+}
+
+GameObject& layer(World& w, const std::string& name, GameObject& phone, bool shown) {
+    GameObject& o = w.createObject(name, &phone);
+    o.addComponent<engine::Canvas>();
+    o.setActive(shown);
+    return o;
+}
+
+void addNumberPad(World& w, GameObject& phone, CallingViewCS& view) {
+    GameObject& pad = layer(w, "NumberPad", phone, true);
+    view.NumberPad = &pad;
+    picture(w, "Display", "display", kDisplayAt, pad);
+    view.TextNumber =
+        &label(w, "TextNumber", kDisplayAt, {4.6f, 1.0f}, 100, Color::hex(0x0B4F6C), pad);
+    for (int i = 0; i < 12; ++i) {
+        Vec2 at{kKeyColumns[i % 3], kKeyRows[i / 3]};
+        const int index = kPad[i].index;
+        engine::Button& key = button(w, "Key" + std::to_string(index), kPad[i].sprite, at, pad);
+        key.onClick.addPersistentListener<CallingViewCS>(
+            view, [index](CallingViewCS& v) { v.NumbersbtnTap(index); });
+    }
+    button(w, "CallBtn", "btn_call", {0, kButtonRow}, pad)
+        .onClick.addPersistentListener(view, &CallingViewCS::CallbtnTap);
+}
+
+// Sound marks on both sides of the caller while it rings in, pulsing like a ring.
+GameObject& ringMarks(World& w, GameObject& parent) {
+    GameObject& marks = w.createObject("RingMarks", &parent);
+    for (int side : {-1, 1}) {
+        GameObject& m = picture(w, side < 0 ? "Left" : "Right", "incoming_ring",
+                                {kRingAt.x * static_cast<float>(side), kRingAt.y}, marks, 4);
+        m.getComponent<engine::SpriteRenderer>()->flipX = side < 0;
+        m.transform().localScale = {kRingScale, kRingScale, 1};
+    }
+    engine::AnimationClip pulse;
+    pulse.loop = true;
+    const Vec3 rest{kRingScale, kRingScale, 1}, big = rest * 1.15f;
+    for (const char* side : {"Left", "Right"})
+        pulse.scale(side, {{0, rest}, {0.25f, big}, {0.5f, rest}});
+    marks.addComponent<engine::Animator>().addState("Ring", pulse);
+    return marks;
+}
+
+// Three dots that light up in turn while the phone calls out.
+GameObject& dialDots(World& w, GameObject& parent) {
+    GameObject& dots = w.createObject("DialDots", &parent);
+    engine::AnimationClip wait;
+    wait.loop = true;
+    wait.length = 0.9f;
+    for (int i = 0; i < 3; ++i) {
+        std::string name = "Dot" + std::to_string(i);
+        Vec2 at = kDialDotsAt + Vec2{kDialDotGap * static_cast<float>(i - 1), 0};
+        picture(w, name, "dial_dot", at, dots, 4);
+        float t = 0.3f * static_cast<float>(i);
+        Vec3 low = Vec3(at), high = low + Vec3{0, 0.25f, 0};
+        wait.position(name, {{0, low}, {t, low}, {t + 0.15f, high}, {t + 0.3f, low}});
+    }
+    dots.addComponent<engine::Animator>().addState("Wait", wait);
+    return dots;
+}
+
+void addCallingLayer(World& w, GameObject& phone, CallingViewCS& view) {
+    GameObject& calling = layer(w, "CallingCanvas", phone, false);
+    view.CallingCanvas = &calling;
+    GameObject& caller = picture(w, "CallChar", "char_octopus_0", kCallerAt, calling, 3);
+    view.callChar = caller.getComponent<engine::SpriteRenderer>();
+    view.DialName = &label(w, "DialName", kDialNameAt, {6.2f, 0.9f}, 64, Color::white(), calling);
+
+    GameObject& incoming = w.createObject("Incoming", &calling);
+    button(w, "AnswerBtn", "btn_answer", {-1.6f, kButtonRow}, incoming)
+        .onClick.addPersistentListener(view, &CallingViewCS::AcceptCall);
+    button(w, "HangupBtn", "btn_hangup", {1.6f, kButtonRow}, incoming)
+        .onClick.addPersistentListener(view, &CallingViewCS::DeclineCall);
+
+    GameObject& outgoing = w.createObject("Outgoing", &calling);
+    dialDots(w, outgoing);
+    button(w, "HangupBtn", "btn_hangup", {0, kButtonRow}, outgoing)
+        .onClick.addPersistentListener(view, &CallingViewCS::DeclineCall);
+
+    view.CallingChars = {&ringMarks(w, calling), &incoming, &outgoing};
+}
+
+// The talking caller: one state per character that flaps its mouth between the closed and the
+// open picture and shows its name on the display.
+engine::AnimationClip talking(World& w, int who) {
+    const std::string sprite = std::string("char_") + kCallers[who].sprite;
+    const engine::Sprite* closed = art(w, sprite + "_0");
+    const engine::Sprite* open = art(w, sprite + "_1");
+    engine::AnimationClip clip;
+    clip.loop = true;
+    clip.length = 0.8f;
+    clip.sprites("Face", {{0, closed}, {0.2f, open}, {0.4f, closed}, {0.6f, open}});
+    const Vec3 rest = Vec3(kTalkerAt), up = rest + Vec3{0, 0.08f, 0};
+    clip.position("Face", {{0, rest}, {0.2f, up}, {0.4f, rest}, {0.6f, up}, {0.8f, rest}});
+    clip.rotation("Face", {{0, {0, 0, 0}}, {0.4f, {0, 0, 3}}, {0.8f, {0, 0, 0}}});
+    for (int j = 0; j < kCallerCount; ++j)
+        clip.active("Names/Name" + std::to_string(j), {{0, j == who}});
+    return clip;
+}
+
+void addOnCallLayer(World& w, GameObject& phone, CallingViewCS& view) {
+    GameObject& onCall = layer(w, "OnCall", phone, false);
+    view.OnCall = &onCall;
+    picture(w, "Display", "display", kDisplayAt, onCall);
+    GameObject& talker = w.createObject("Talker", &onCall);
+    GameObject& face = picture(w, "Face", "char_octopus_0", kTalkerAt, talker, 3);
+    face.transform().localScale = {kTalkerScale, kTalkerScale, 1};
+    GameObject& names = w.createObject("Names", &talker);
+    for (int j = 0; j < kCallerCount; ++j) {
+        GameObject& n = w.createObject("Name" + std::to_string(j), &names);
+        n.transform().localPosition = Vec3(kDisplayAt);
+        auto& t = n.addComponent<engine::WorldText>();
+        std::string name = kCallers[j].name;
+        t.text = name.substr(0, name.find_last_not_of(' ') + 1);
+        t.fontSize = 0.5f;
+        t.color = Color::hex(0x0B4F6C);
+        t.sortingOrder = 4;
+        n.setActive(false);
+    }
+    auto& anim = talker.addComponent<engine::Animator>();
+    for (int j = 0; j < kCallerCount; ++j)
+        anim.addState("CallingCharAnim " + std::to_string(j), talking(w, j));
+    view.charAnim = &anim;
+    button(w, "HangupBtn", "btn_hangup", {0, kButtonRow}, onCall)
+        .onClick.addPersistentListener(view, &CallingViewCS::DeclineCall);
+}
+
+void build(World& w) {
+    screens::addServices(w);
+    shell::addCameraAndBackdrop(w, "calling/backdrop");
+    engine::Assets& a = w.engine().assets();
+
+    GameObject& phone = w.createObject("Phone");
+    phone.transform().localPosition = Vec3(kPhoneAt);
+    phone.transform().localScale = {kPhoneScale, kPhoneScale, 1};
+    phone.addComponent<engine::SpriteRenderer>().sprite = art(w, "phone_body");
+    auto& audio = phone.addComponent<engine::AudioSource>();
+
+    GameObject& manager = w.createObject("CallingView");
+    auto& view = manager.addComponent<CallingViewCS>();
+    view.Vibrateobject = &phone;
+    view.Audio = &audio;
+    view.DialTone = a.clip("calling/key_beep");
+    view.DialRing = a.clip("calling/ring");
+    for (int i = 1; i <= 6; ++i)
+        view.DialTalking.push_back(a.clip("calling/talk_" + std::to_string(i)));
+    view.HintSound = a.clip("calling/hint");
+    for (const Caller& c : kCallers) {
+        view.CharsName.push_back(c.name);
+        view.CharsSprites.push_back(art(w, std::string("char_") + c.sprite + "_0"));
+    }
+
+    addNumberPad(w, phone, view);
+    addCallingLayer(w, phone, view);
+    addOnCallLayer(w, phone, view);
+    screens::addBackBar(w);
+}
+
+}  // namespace
+
+void registerCallingViewScreen(engine::Engine& engine) {
+    engine.registerScreen("CallingView", build);
+}
+
+}  // namespace activities
