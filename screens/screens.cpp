@@ -5,6 +5,7 @@
 
 namespace activities {
 void registerCallingViewScreen(engine::Engine& engine);
+void registerCardMatchScreen(engine::Engine& engine);
 }
 
 namespace screens {
@@ -17,6 +18,7 @@ void registerAll(engine::Engine& engine) {
     registerGallery(engine);
     shell::registerShellScreens(engine);
     activities::registerCallingViewScreen(engine);
+    activities::registerCardMatchScreen(engine);
 }
 
 }  // namespace screens
