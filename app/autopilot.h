@@ -33,8 +33,8 @@ private:
     Script script_;
     std::string shots_;
     size_t next_ = 0;
-    long releaseAt_ = -1;     // frame in which a tap's release happens
-    double backUntil_ = -1;   // game time until which back is held
+    long releaseAt_ = -1;    // frame in which a tap's release happens
+    double backUntil_ = -1;  // game time until which back is held
     bool backOneFrame_ = false;
     std::vector<std::string> dumps_;
     bool quitAfterFrame_ = false;

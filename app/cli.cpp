@@ -124,9 +124,9 @@ ParseResult parseArgs(const std::vector<std::string>& args) {
         }
     }
     if (!o.headless) {
-        for (auto [given, name] : {std::pair{!o.script.empty(), "--script"},
-                                   std::pair{o.frames >= 0, "--frames"},
-                                   std::pair{!o.shots.empty(), "--shots"}}) {
+        for (auto [given, name] :
+             {std::pair{!o.script.empty(), "--script"}, std::pair{o.frames >= 0, "--frames"},
+              std::pair{!o.shots.empty(), "--shots"}}) {
             if (given) {
                 r.error = std::string(name) + " needs --headless";
                 return r;

@@ -54,7 +54,8 @@ bool writable(const fs::path& dir) {
 
 std::string defaultDataDir() {
     if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::string(x) + "/tidepool";
-    if (const char* h = std::getenv("HOME"); h && *h) return std::string(h) + "/.local/share/tidepool";
+    if (const char* h = std::getenv("HOME"); h && *h)
+        return std::string(h) + "/.local/share/tidepool";
     return (fs::temp_directory_path() / "tidepool").string();
 }
 
@@ -91,7 +92,8 @@ int main(int argc, char** argv) {
     if (!opt.shots.empty()) {
         std::error_code ec;
         fs::create_directories(opt.shots, ec);
-        if (ec || !writable(opt.shots)) return refuse("cannot write to --shots folder " + opt.shots);
+        if (ec || !writable(opt.shots))
+            return refuse("cannot write to --shots folder " + opt.shots);
     }
 
     nlohmann::json config;
@@ -112,7 +114,8 @@ int main(int argc, char** argv) {
     fs::path data = opt.dataDir.empty() ? fs::path(defaultDataDir()) : fs::path(opt.dataDir);
     if (!writable(data)) {
         fs::path fallback = fs::temp_directory_path() / ("tidepool-" + std::to_string(::getuid()));
-        dataWarning = "data folder " + data.string() + " is not writable; using " + fallback.string();
+        dataWarning =
+            "data folder " + data.string() + " is not writable; using " + fallback.string();
         data = fallback;
         if (!writable(data)) data.clear();
     }

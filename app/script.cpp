@@ -45,8 +45,10 @@ Script parseScript(const std::string& text) {
         if (w.empty() || w[0][0] == '#') continue;
         ScriptEvent e;
         e.line = number;
-        if (!toDouble(w[0], e.time) || e.time < 0) return fail("a time in seconds comes first, not " + w[0]);
-        if (e.time < last) return fail("times must not go back (" + w[0] + " after " + std::to_string(last) + ")");
+        if (!toDouble(w[0], e.time) || e.time < 0)
+            return fail("a time in seconds comes first, not " + w[0]);
+        if (e.time < last)
+            return fail("times must not go back (" + w[0] + " after " + std::to_string(last) + ")");
         last = e.time;
         if (w.size() < 2) return fail("an event must follow the time");
         const std::string& ev = w[1];
@@ -62,7 +64,7 @@ Script parseScript(const std::string& text) {
             if (!want(2) || !point()) return fail(ev + " wants two numbers: X Y");
             e.world = ev.back() == 'w';
             std::string base = e.world ? ev.substr(0, ev.size() - 1) : ev;
-            e.kind = base == "tap" ? ScriptEvent::Kind::Tap
+            e.kind = base == "tap"     ? ScriptEvent::Kind::Tap
                      : base == "press" ? ScriptEvent::Kind::Press
                                        : ScriptEvent::Kind::Move;
         } else if (ev == "release" || ev == "back" || ev == "quit") {

@@ -13,10 +13,10 @@ namespace app {
 struct ScriptEvent {
     enum class Kind { Tap, Press, Move, Release, Back, BackHold, Shot, Dump, Quit } kind;
     double time = 0;
-    bool world = false;    // coordinates in world units of the main camera
-    engine::Vec2 point;    // reference pixels (1080 × 1920, origin top left) or world units
-    double seconds = 0;    // backhold
-    std::string file;      // shot, dump
+    bool world = false;  // coordinates in world units of the main camera
+    engine::Vec2 point;  // reference pixels (1080 × 1920, origin top left) or world units
+    double seconds = 0;  // backhold
+    std::string file;    // shot, dump
     int line = 0;
 };
 

@@ -61,13 +61,13 @@ struct Scene {
     }
 };
 
-
 void BM_Frame(benchmark::State& state) {
     Scene scene;
     for (auto _ : state) scene.game.frame();
     state.counters["tweens"] = static_cast<double>(scene.game.engine().tweens().count());
     state.counters["routines"] = static_cast<double>(scene.game.engine().routines().count());
-    state.counters["colliders"] = static_cast<double>(scene.game.engine().physics().colliderCount());
+    state.counters["colliders"] =
+        static_cast<double>(scene.game.engine().physics().colliderCount());
     state.counters["rss_MB"] = testkit::residentMegabytes();
 }
 BENCHMARK(BM_Frame)->Unit(benchmark::kMicrosecond);

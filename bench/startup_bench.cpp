@@ -13,7 +13,6 @@
 
 namespace {
 
-
 // The whole start of the game as the command line does it: backend, renderer, engine, screens,
 // the first screen's build and its first drawn frame.
 void BM_StartToFirstFrame(benchmark::State& state) {

@@ -21,8 +21,8 @@ std::vector<std::string> listAssets(const fs::path& dir, const std::string& ext)
     std::vector<std::string> out;
     std::error_code ec;
     if (!fs::is_directory(dir, ec)) return out;
-    for (auto it = fs::recursive_directory_iterator(dir, ec); it != fs::recursive_directory_iterator();
-         it.increment(ec)) {
+    for (auto it = fs::recursive_directory_iterator(dir, ec);
+         it != fs::recursive_directory_iterator(); it.increment(ec)) {
         if (ec) break;
         if (!it->is_regular_file() || it->path().extension() != ext) continue;
         fs::path rel = fs::relative(it->path(), dir, ec);
@@ -65,8 +65,8 @@ public:
                                            : engine().assets().sprite(list[n]);
         }
         if (title) {
-            title->text = std::string(clipPage ? "Sounds " : "Pictures ") + std::to_string(page + 1) +
-                          " / " + std::to_string(pages());
+            title->text = std::string(clipPage ? "Sounds " : "Pictures ") +
+                          std::to_string(page + 1) + " / " + std::to_string(pages());
         }
     }
 
@@ -152,6 +152,8 @@ void build(engine::World& w) {
 
 }  // namespace
 
-void registerGallery(engine::Engine& engine) { engine.registerScreen("Gallery", build); }
+void registerGallery(engine::Engine& engine) {
+    engine.registerScreen("Gallery", build);
+}
 
 }  // namespace screens

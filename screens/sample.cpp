@@ -81,11 +81,14 @@ void build(engine::World& w) {
     auto& counter = btn.addComponent<SampleCounter>();
     counter.label = &label;
     counter.pop = a.clip("common/pickup1");
-    button.onClick.addPersistentListener<SampleCounter>(counter, [](SampleCounter& c) { c.click(); });
+    button.onClick.addPersistentListener<SampleCounter>(counter,
+                                                        [](SampleCounter& c) { c.click(); });
 }
 
 }  // namespace
 
-void registerSample(engine::Engine& engine) { engine.registerScreen("Sample", build); }
+void registerSample(engine::Engine& engine) {
+    engine.registerScreen("Sample", build);
+}
 
 }  // namespace screens

@@ -113,8 +113,7 @@ engine::Template eventBurstTemplate() {
                 ps.shape = engine::EmitShape::Circle;
                 ps.gravity = {0, -5};
                 ps.sizeOverLife = {{0, 0.6f}, {0.2f, 1}, {1, 0.3f}};
-                ps.colorOverLife = {{0, Color::white()}, {0.7f, Color::white()},
-                                    {1, {1, 1, 1, 0}}};
+                ps.colorOverLife = {{0, Color::white()}, {0.7f, Color::white()}, {1, {1, 1, 1, 0}}};
                 ps.sprites = {a.sprite("common/star"), a.sprite("common/sparkle")};
                 ps.sortingOrder = 50;
                 ps.stopAction = engine::StopAction::Destroy;
@@ -123,44 +122,44 @@ engine::Template eventBurstTemplate() {
 }
 
 engine::Template celebrationTemplate() {
-    return {"FullScreenParticle", [](engine::World& world) -> GameObject& {
-                engine::Assets& a = world.engine().assets();
-                GameObject& o = world.createObject("FullScreenParticle");
-                // Confetti falls from above the top edge across the whole width.
-                GameObject& rain = world.createObject("Confetti", &o);
-                rain.transform().localPosition = {0, 7.2f, 0};
-                auto& ps = rain.addComponent<engine::ParticleSystem>();
-                ps.duration = 1.2f;
-                ps.rateOverTime = 90;
-                ps.bursts = {{0, 40}};
-                ps.maxParticles = 220;
-                ps.startLifetime = {2.2f, 3.2f};
-                ps.startSpeed = {0.5f, 2};
-                ps.startSize = {0.8f, 1.3f};
-                ps.startRotation = {0, 360};
-                ps.angularVelocity = {-270, 270};
-                ps.shape = engine::EmitShape::Cone;
-                ps.direction = -90;
-                ps.spread = 50;
-                ps.radius = 4.2f;
-                ps.gravity = {0, -3};
-                ps.colorOverLife = {{0, Color::white()}, {0.85f, Color::white()},
-                                    {1, {1, 1, 1, 0}}};
-                ps.sprites = {a.sprite("common/confetti_0"), a.sprite("common/confetti_1"),
-                              a.sprite("common/confetti_2"), a.sprite("common/confetti_3")};
-                ps.sortingOrder = 60;
-                ps.stopAction = engine::StopAction::Destroy;
-                // Stars pop out from the middle at the same time.
-                GameObject& stars = world.instantiate(eventBurstTemplate(), &o);
-                auto* sp = stars.getComponent<engine::ParticleSystem>();
-                sp->bursts = {{0, 24}};
-                sp->startSpeed = {3, 7};
-                sp->startSize = {0.6f, 1};
-                // The parent goes once both effects have gone.
-                auto& done = o.addComponent<shell::ObjectDestroyCS>();
-                done.destroyDelay = 4.5f;
-                return o;
-            }};
+    return {
+        "FullScreenParticle", [](engine::World& world) -> GameObject& {
+            engine::Assets& a = world.engine().assets();
+            GameObject& o = world.createObject("FullScreenParticle");
+            // Confetti falls from above the top edge across the whole width.
+            GameObject& rain = world.createObject("Confetti", &o);
+            rain.transform().localPosition = {0, 7.2f, 0};
+            auto& ps = rain.addComponent<engine::ParticleSystem>();
+            ps.duration = 1.2f;
+            ps.rateOverTime = 90;
+            ps.bursts = {{0, 40}};
+            ps.maxParticles = 220;
+            ps.startLifetime = {2.2f, 3.2f};
+            ps.startSpeed = {0.5f, 2};
+            ps.startSize = {0.8f, 1.3f};
+            ps.startRotation = {0, 360};
+            ps.angularVelocity = {-270, 270};
+            ps.shape = engine::EmitShape::Cone;
+            ps.direction = -90;
+            ps.spread = 50;
+            ps.radius = 4.2f;
+            ps.gravity = {0, -3};
+            ps.colorOverLife = {{0, Color::white()}, {0.85f, Color::white()}, {1, {1, 1, 1, 0}}};
+            ps.sprites = {a.sprite("common/confetti_0"), a.sprite("common/confetti_1"),
+                          a.sprite("common/confetti_2"), a.sprite("common/confetti_3")};
+            ps.sortingOrder = 60;
+            ps.stopAction = engine::StopAction::Destroy;
+            // Stars pop out from the middle at the same time.
+            GameObject& stars = world.instantiate(eventBurstTemplate(), &o);
+            auto* sp = stars.getComponent<engine::ParticleSystem>();
+            sp->bursts = {{0, 24}};
+            sp->startSpeed = {3, 7};
+            sp->startSize = {0.6f, 1};
+            // The parent goes once both effects have gone.
+            auto& done = o.addComponent<shell::ObjectDestroyCS>();
+            done.destroyDelay = 4.5f;
+            return o;
+        }};
 }
 
 // Each service is a root object of its own: the keep-alive rule keeps or discards whole roots.

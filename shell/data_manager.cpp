@@ -8,9 +8,13 @@ namespace shell {
 
 DataManager* DataManager::instance = nullptr;
 
-void DataManager::awake() { keepAliveSingleInstance(instance, *this); }
+void DataManager::awake() {
+    keepAliveSingleInstance(instance, *this);
+}
 
-void DataManager::onDestroy() { releaseSingleInstance(instance, *this); }
+void DataManager::onDestroy() {
+    releaseSingleInstance(instance, *this);
+}
 
 bool DataManager::checkBackTouch() {
     // Both parts are evaluated, the widget test first, as the callers expect.

@@ -13,14 +13,20 @@ namespace shell {
 
 ParticleHelperCS* ParticleHelperCS::instance = nullptr;
 
-void ParticleHelperCS::awake() { keepAliveSingleInstance(instance, *this); }
-void ParticleHelperCS::onDestroy() { releaseSingleInstance(instance, *this); }
+void ParticleHelperCS::awake() {
+    keepAliveSingleInstance(instance, *this);
+}
+void ParticleHelperCS::onDestroy() {
+    releaseSingleInstance(instance, *this);
+}
 
 void ParticleHelperCS::showEventParticle(engine::Vec3 position) {
     showCustomParticle(eventParticle, position);
 }
 
-void ParticleHelperCS::showFullScreenParticle() { showCustomParticle(fullScreenParticle, {0, 0, 0}); }
+void ParticleHelperCS::showFullScreenParticle() {
+    showCustomParticle(fullScreenParticle, {0, 0, 0});
+}
 
 void ParticleHelperCS::showCustomParticle(const engine::Template& particle, engine::Vec3 position) {
     // The copy belongs to the current screen; the template removes itself when it is done.
@@ -50,20 +56,32 @@ void MoveAnimation::drawSpeed() {
     speed = engine().random().range(minSpeed, maxSpeed);
     OppositeSpeed = speed * 0.25f;
     switch (movePostion) {
-        case MovePostion::LeftToRight: speedX = speed; break;
-        case MovePostion::RightToLeft: speedX = -speed; break;
-        case MovePostion::BottomToTop: speedY = speed; break;
-        case MovePostion::TopToBottom: speedY = -speed; break;
+        case MovePostion::LeftToRight:
+            speedX = speed;
+            break;
+        case MovePostion::RightToLeft:
+            speedX = -speed;
+            break;
+        case MovePostion::BottomToTop:
+            speedY = speed;
+            break;
+        case MovePostion::TopToBottom:
+            speedY = -speed;
+            break;
     }
 }
 
 bool MoveAnimation::atEnd() const {
     engine::Vec3 p = transform().position();
     switch (movePostion) {
-        case MovePostion::LeftToRight: return p.x >= endPosition.x;
-        case MovePostion::RightToLeft: return p.x <= endPosition.x;
-        case MovePostion::BottomToTop: return p.y >= endPosition.y;
-        case MovePostion::TopToBottom: return p.y <= endPosition.y;
+        case MovePostion::LeftToRight:
+            return p.x >= endPosition.x;
+        case MovePostion::RightToLeft:
+            return p.x <= endPosition.x;
+        case MovePostion::BottomToTop:
+            return p.y >= endPosition.y;
+        case MovePostion::TopToBottom:
+            return p.y <= endPosition.y;
     }
     return false;
 }
@@ -116,7 +134,6 @@ std::string TimePanel::format(int hour, int minute) {
     std::snprintf(buf, sizeof buf, "%02d:%02d", hour, minute);
     return buf;
 }
-
 
 void TimePanel::update() {
     services::LocalTime now = services::current().clock->now();

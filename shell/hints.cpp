@@ -49,9 +49,13 @@ void HandHint::TwoWayHint(engine::Vec3 startPos, engine::Vec3 endPos) {
     play("HandTwoWay");
 }
 
-void HandHint::HideHandHint() { world().destroy(gameObject()); }
+void HandHint::HideHandHint() {
+    world().destroy(gameObject());
+}
 
-void HandHint::HideHandHintOutOfScreen() { transform().setPosition(kParking); }
+void HandHint::HideHandHintOutOfScreen() {
+    transform().setPosition(kParking);
+}
 
 // ---- ArrowHintCS ----
 
@@ -65,14 +69,20 @@ void ArrowHintCS::ArrowHint(engine::Vec3 position) {
         .setLoops(-1, engine::LoopType::Restart);
 }
 
-void ArrowHintCS::HideArrowHint() { world().destroy(gameObject()); }
+void ArrowHintCS::HideArrowHint() {
+    world().destroy(gameObject());
+}
 
 // ---- HintHelperCS ----
 
 HintHelperCS* HintHelperCS::instance = nullptr;
 
-void HintHelperCS::awake() { keepAliveSingleInstance(instance, *this); }
-void HintHelperCS::onDestroy() { releaseSingleInstance(instance, *this); }
+void HintHelperCS::awake() {
+    keepAliveSingleInstance(instance, *this);
+}
+void HintHelperCS::onDestroy() {
+    releaseSingleInstance(instance, *this);
+}
 
 void HintHelperCS::start() {
     // Fifty-one empty slots: an arrow index is usable from the start.

@@ -56,13 +56,16 @@ void MainScreen::playTitleSnd() {
     if (SoundHelperCS::instance) SoundHelperCS::instance->playSound(titleSnd);
 }
 
-void MainScreen::redirToLevels() { engine().loadScreen("LevelScreen"); }
+void MainScreen::redirToLevels() {
+    engine().loadScreen("LevelScreen");
+}
 
 void MainScreen::update() {
     if (!engine().input().pointerDown()) return;
     engine::Camera* cam = engine::Camera::main(world());
     if (!cam) return;
-    engine::Vec3 p = cam->screenToWorld(engine().input().pointerPosition(), engine().input().screenSize());
+    engine::Vec3 p =
+        cam->screenToWorld(engine().input().pointerPosition(), engine().input().screenSize());
     engine::Collider2D* hit = engine().physics().overlapPoint(p.xy());
     if (!hit) return;
     const std::string& name = hit->gameObject().name;
@@ -88,11 +91,11 @@ std::function<void()> LevelScreenCS::interstitialCadence;
 
 std::string activitySceneName(int index) {
     static const char* const kScenes[] = {
-        "CallingView",     "ChatView",           "ShadowMatching",      "VehiclePlay",
-        "SupShell",        "GrabCoin",           "SeaBubblePop",        "MermaidTankView",
-        "MermaidRhymes",   "Popit",              "MermaidHiddenObject", "PegPuzzle",
-        "JigsawPuzzle",    "MermaidDressup",     "MusicalInstrument",   "AnimalMatching",
-        "CardMatch",       "MusicalNotes",       "ColoringMermaid"};
+        "CallingView",   "ChatView",       "ShadowMatching",      "VehiclePlay",
+        "SupShell",      "GrabCoin",       "SeaBubblePop",        "MermaidTankView",
+        "MermaidRhymes", "Popit",          "MermaidHiddenObject", "PegPuzzle",
+        "JigsawPuzzle",  "MermaidDressup", "MusicalInstrument",   "AnimalMatching",
+        "CardMatch",     "MusicalNotes",   "ColoringMermaid"};
     if (index < 1 || index > 19) return {};
     return kScenes[index - 1];
 }

@@ -24,8 +24,8 @@ const engine::Sprite* sprite(World& w, const std::string& name) {
     return w.engine().assets().sprite(name);
 }
 
-GameObject& spriteObject(World& w, const std::string& name, const std::string& spriteName,
-                         Vec3 at, int order = 0, GameObject* parent = nullptr) {
+GameObject& spriteObject(World& w, const std::string& name, const std::string& spriteName, Vec3 at,
+                         int order = 0, GameObject* parent = nullptr) {
     GameObject& o = w.createObject(name, parent);
     o.transform().localPosition = at;
     auto& sr = o.addComponent<engine::SpriteRenderer>();
@@ -134,7 +134,8 @@ engine::Animator& titleAnimator(GameObject& elements) {
                                {0.6f + phase * 0.2f, p.at + Vec3(0, lift, 0)},
                                {1.2f + phase * 0.2f, p.at},
                                {2.4f, p.at}});
-        idle.rotation(p.name, {{0, {0, 0, 0}}, {0.6f, {0, 0, 3}}, {1.8f, {0, 0, -3}}, {2.4f, {0, 0, 0}}});
+        idle.rotation(p.name,
+                      {{0, {0, 0, 0}}, {0.6f, {0, 0, 3}}, {1.8f, {0, 0, -3}}, {2.4f, {0, 0, 0}}});
     }
     auto& anim = elements.addComponent<engine::Animator>();
     anim.addState("Entry", entry).addState("idleEffect", idle);
@@ -169,30 +170,44 @@ void buildTitle(World& w) {
 namespace {
 
 // Short names under the menu pictures, in the order of the activity numbers.
-constexpr const char* kMenuNames[19] = {
-    "Phone",   "Chat",     "Shadows", "Submarine", "Pearls",  "Crab",   "Bubbles",
-    "Fish Tank", "Songs",  "Pop It",  "Find It",   "Pegs",    "Jigsaw", "Dress Up",
-    "Music",   "Animals",  "Memory",  "Notes",     "Colours"};
+constexpr const char* kMenuNames[19] = {"Phone",   "Chat",    "Shadows",   "Submarine", "Pearls",
+                                        "Crab",    "Bubbles", "Fish Tank", "Songs",     "Pop It",
+                                        "Find It", "Pegs",    "Jigsaw",    "Dress Up",  "Music",
+                                        "Animals", "Memory",  "Notes",     "Colours"};
 
 engine::Animator& wobbleAnimator(GameObject& button) {
     engine::AnimationClip rest;
     rest.rotation("", {{0, {0, 0, 0}}});
     rest.scale("", {{0, {1, 1, 1}}});
     engine::AnimationClip wobble;
-    wobble.rotation("", {{0, {0, 0, 0}}, {0.12f, {0, 0, 7}}, {0.3f, {0, 0, -6}},
-                         {0.46f, {0, 0, 4}}, {0.6f, {0, 0, -2}}, {0.72f, {0, 0, 0}}});
+    wobble.rotation("", {{0, {0, 0, 0}},
+                         {0.12f, {0, 0, 7}},
+                         {0.3f, {0, 0, -6}},
+                         {0.46f, {0, 0, 4}},
+                         {0.6f, {0, 0, -2}},
+                         {0.72f, {0, 0, 0}}});
     wobble.next = "Idle";
     engine::AnimationClip bounce;
-    bounce.scale("", {{0, {1, 1, 1}}, {0.15f, {1.12f, 0.9f, 1}}, {0.32f, {0.94f, 1.08f, 1}},
-                      {0.5f, {1.03f, 0.98f, 1}}, {0.65f, {1, 1, 1}}});
+    bounce.scale("", {{0, {1, 1, 1}},
+                      {0.15f, {1.12f, 0.9f, 1}},
+                      {0.32f, {0.94f, 1.08f, 1}},
+                      {0.5f, {1.03f, 0.98f, 1}},
+                      {0.65f, {1, 1, 1}}});
     bounce.next = "Idle";
     engine::AnimationClip shake;
-    shake.rotation("", {{0, {0, 0, 0}}, {0.08f, {0, 0, -5}}, {0.16f, {0, 0, 5}},
-                        {0.24f, {0, 0, -5}}, {0.32f, {0, 0, 5}}, {0.4f, {0, 0, 0}}});
+    shake.rotation("", {{0, {0, 0, 0}},
+                        {0.08f, {0, 0, -5}},
+                        {0.16f, {0, 0, 5}},
+                        {0.24f, {0, 0, -5}},
+                        {0.32f, {0, 0, 5}},
+                        {0.4f, {0, 0, 0}}});
     shake.scale("", {{0, {1, 1, 1}}, {0.2f, {1.06f, 1.06f, 1}}, {0.4f, {1, 1, 1}}});
     shake.next = "Idle";
     auto& anim = button.addComponent<engine::Animator>();
-    anim.addState("Idle", rest).addState("Wobble", wobble).addState("Bounce", bounce).addState("Shake", shake);
+    anim.addState("Idle", rest)
+        .addState("Wobble", wobble)
+        .addState("Bounce", bounce)
+        .addState("Shake", shake);
     return anim;
 }
 
@@ -273,7 +288,8 @@ void buildMenu(World& w) {
         btn.getComponent<engine::RectTransform>()->pivot = {0.5f, 0.5f};
         btn.addComponent<engine::Image>().sprite = sprite(w, "shell/menu_button");
         auto& b = btn.addComponent<engine::Button>();
-        b.onClick.addPersistentListener<LevelScreenCS>(menu, [i](LevelScreenCS& m) { m.Redirect(i); });
+        b.onClick.addPersistentListener<LevelScreenCS>(menu,
+                                                       [i](LevelScreenCS& m) { m.Redirect(i); });
         GameObject& icon = w.createObject("Icon", &btn);
         icon.addComponent<engine::RectTransform>().place({0.5f, 0.5f}, {360, 360}, {0, -12});
         auto& img = icon.addComponent<engine::Image>();

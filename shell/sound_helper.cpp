@@ -7,9 +7,13 @@ namespace shell {
 
 SoundHelperCS* SoundHelperCS::instance = nullptr;
 
-void SoundHelperCS::awake() { keepAliveSingleInstance(instance, *this); }
+void SoundHelperCS::awake() {
+    keepAliveSingleInstance(instance, *this);
+}
 
-void SoundHelperCS::onDestroy() { releaseSingleInstance(instance, *this); }
+void SoundHelperCS::onDestroy() {
+    releaseSingleInstance(instance, *this);
+}
 
 void SoundHelperCS::playBGM() {
     if (BGM) BGM->play();
@@ -35,9 +39,15 @@ void SoundHelperCS::playRandom(engine::AudioSource* channel, const Clips& pool) 
     if (channel) channel->playOneShot(pool[i]);
 }
 
-void SoundHelperCS::playParticleSounds() { playRandom(particle.get(), particleSounds); }
-void SoundHelperCS::playTapSounds() { playRandom(TapSound.get(), tapSounds); }
-void SoundHelperCS::playToolPickSounds() { playRandom(ToolPick.get(), toolPickSounds); }
+void SoundHelperCS::playParticleSounds() {
+    playRandom(particle.get(), particleSounds);
+}
+void SoundHelperCS::playTapSounds() {
+    playRandom(TapSound.get(), tapSounds);
+}
+void SoundHelperCS::playToolPickSounds() {
+    playRandom(ToolPick.get(), toolPickSounds);
+}
 void SoundHelperCS::playToolBackToPlaceSounds() {
     playRandom(ToolBackToPlace.get(), toolBackToPlaceSounds);
 }

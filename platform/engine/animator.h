@@ -52,7 +52,7 @@ struct AnimationTrack {
 /// The motion of one state: its tracks, its length and what happens at its end. Clips are data;
 /// animator copies share them.
 class AnimationClip {
-  public:
+public:
     /// Seconds; 0 takes the time of the last key.
     float length = 0;
     /// Starts over at the end; otherwise the last frame holds, or `next` begins.
@@ -78,7 +78,7 @@ class AnimationClip {
     float duration() const { return length > 0 ? length : lastKey_; }
     const std::vector<AnimationTrack>& tracks() const { return tracks_; }
 
-  private:
+private:
     AnimationClip& add(AnimationTrack track);
 
     std::vector<AnimationTrack> tracks_;
@@ -90,7 +90,7 @@ class AnimationClip {
 /// stands. A fresh animator starts its default state in its first step. Track paths are resolved
 /// when a state begins: objects made below the animator later join at the next state.
 class Animator : public ComponentOf<Animator> {
-  public:
+public:
     /// Playback rate: 1 is game time, 0 pauses; negative counts as 0.
     float speed = 1;
 
@@ -120,12 +120,12 @@ class Animator : public ComponentOf<Animator> {
     /// looping clip's later rounds; 0 when stopped.
     float normalizedTime() const;
 
-  protected:
+protected:
     void onAttach() override;
     void onDetach() override;
     void onEnabledChanged() override;
 
-  private:
+private:
     friend class AnimationSystem;
 
     struct State {
@@ -171,13 +171,13 @@ class Animator : public ComponentOf<Animator> {
 
 /// Steps the animators: frame step 7, after the tweens.
 class AnimationSystem {
-  public:
+public:
     explicit AnimationSystem(Engine& engine) : engine_(engine) {}
     /// Advances every enabled animator on an active object by `dt` seconds. Animators made during
     /// the step first move in the next one.
     void step(float dt);
 
-  private:
+private:
     friend class Animator;
     void add(Animator& animator) { animators_.push_back(&animator); }
     void remove(Animator& animator);

@@ -27,11 +27,11 @@ class MediaProbe;
 
 struct Sprite {
     std::string name;
-    int width = 0, height = 0;   // pixels
+    int width = 0, height = 0;  // pixels
     float pixelsPerUnit = 150;
-    Vec2 pivot{0.5f, 0.5f};      // normalised, from the bottom left
-    bool placeholder = false;    // the file was missing or damaged
-    std::string path;            // file the backend draws from; empty for generated sprites
+    Vec2 pivot{0.5f, 0.5f};    // normalised, from the bottom left
+    bool placeholder = false;  // the file was missing or damaged
+    std::string path;          // file the backend draws from; empty for generated sprites
     /// The alpha of a sprite made in code; for a file it is read on first use (`alphaMask`),
     /// since only collider tracing needs it and a screen may hold many large pictures.
     mutable std::shared_ptr<const AlphaMask> alpha;
@@ -52,7 +52,7 @@ struct Sprite {
 
 struct AudioClip {
     std::string name;
-    float length = 0;    // seconds
+    float length = 0;  // seconds
     std::string path;
     bool missing = false;
 };

@@ -71,7 +71,9 @@ void AudioSource::unPause() {
     paused_ = false;
 }
 
-bool AudioSource::isPlaying() const { return main_ && !paused_ && engine().audio().playing(main_); }
+bool AudioSource::isPlaying() const {
+    return main_ && !paused_ && engine().audio().playing(main_);
+}
 
 void AudioSource::setVolume(float v) {
     volume = v;

@@ -27,14 +27,16 @@ Affine Transform::localMatrix() const {
 
 Affine Transform::worldMatrix() const {
     Affine m = localMatrix();
-    for (GameObject* p = parent_; p; p = p->transform().parent_) m = p->transform().localMatrix() * m;
+    for (GameObject* p = parent_; p; p = p->transform().parent_)
+        m = p->transform().localMatrix() * m;
     return m;
 }
 
 Vec3 Transform::position() const {
     Affine m = worldMatrix();
     float z = localPosition.z;
-    for (GameObject* p = parent_; p; p = p->transform().parent_) z += p->transform().localPosition.z;
+    for (GameObject* p = parent_; p; p = p->transform().parent_)
+        z += p->transform().localPosition.z;
     return {m.tx, m.ty, z};
 }
 
@@ -50,7 +52,8 @@ void Transform::setPosition(Vec3 world) {
 
 float Transform::worldRotationZ() const {
     float r = localEulerAngles.z;
-    for (GameObject* p = parent_; p; p = p->transform().parent_) r += p->transform().localEulerAngles.z;
+    for (GameObject* p = parent_; p; p = p->transform().parent_)
+        r += p->transform().localEulerAngles.z;
     return r;
 }
 
@@ -84,9 +87,15 @@ void Transform::setParent(GameObject* parent, bool worldPositionStays) {
 
 // ---- Component ----
 
-Transform& Component::transform() const { return owner_->transform(); }
-World& Component::world() const { return owner_->world(); }
-Engine& Component::engine() const { return owner_->world().engine(); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
+World& Component::world() const {
+    return owner_->world();
+}
+Engine& Component::engine() const {
+    return owner_->world().engine();
+}
 
 std::string Component::typeName() const {
     int status = 0;
@@ -147,24 +156,34 @@ void Behaviour::invokeRepeating(const std::string& name, float delaySeconds, flo
     engine().scheduler().add(*this, name, delaySeconds, std::max(0.f, repeatSeconds));
 }
 
-void Behaviour::cancelInvoke() { engine().scheduler().cancel(*this); }
-void Behaviour::cancelInvoke(const std::string& name) { engine().scheduler().cancel(*this, name); }
-bool Behaviour::isInvoking() const { return engine().scheduler().pending(*this); }
+void Behaviour::cancelInvoke() {
+    engine().scheduler().cancel(*this);
+}
+void Behaviour::cancelInvoke(const std::string& name) {
+    engine().scheduler().cancel(*this, name);
+}
+bool Behaviour::isInvoking() const {
+    return engine().scheduler().pending(*this);
+}
 bool Behaviour::isInvoking(const std::string& name) const {
     return engine().scheduler().pending(*this, name);
 }
 
 RoutineHandle Behaviour::startRoutine(Routine routine) {
     if (!gameObject().activeInHierarchy()) {
-        engine().log().error("routine: " + typeName() + " on inactive object " +
-                             gameObject().name + " cannot start a routine");
+        engine().log().error("routine: " + typeName() + " on inactive object " + gameObject().name +
+                             " cannot start a routine");
         return {};
     }
     return engine().routines().start(*this, std::move(routine));
 }
 
-void Behaviour::stopRoutine(const RoutineHandle& handle) { engine().routines().stop(handle.id()); }
-void Behaviour::stopAllRoutines() { engine().routines().stopAll(*this); }
+void Behaviour::stopRoutine(const RoutineHandle& handle) {
+    engine().routines().stop(handle.id());
+}
+void Behaviour::stopAllRoutines() {
+    engine().routines().stopAll(*this);
+}
 
 // ---- GameObject ----
 
@@ -182,7 +201,9 @@ GameObject::GameObject(const GameObject& o)
 
 GameObject::~GameObject() = default;
 
-Engine& GameObject::engine() const { return world_->engine(); }
+Engine& GameObject::engine() const {
+    return world_->engine();
+}
 
 bool GameObject::activeInHierarchy() const {
     for (const GameObject* o = this; o; o = o->transform_.parent_)
@@ -215,7 +236,9 @@ void GameObject::attach(std::unique_ptr<Component> c) {
     world_->adoptComponent(ref, Object::kNoSlot);
 }
 
-bool GameObject::isGone(const Component& c) { return c.destroyed_; }
+bool GameObject::isGone(const Component& c) {
+    return c.destroyed_;
+}
 
 GameObject* GameObject::findChild(std::string_view path) const {
     const GameObject* cur = this;
@@ -237,7 +260,8 @@ GameObject* GameObject::findChild(std::string_view path) const {
 
 std::string GameObject::path() const {
     std::string p = name;
-    for (const GameObject* o = transform_.parent_; o; o = o->transform_.parent_) p = o->name + "/" + p;
+    for (const GameObject* o = transform_.parent_; o; o = o->transform_.parent_)
+        p = o->name + "/" + p;
     return p;
 }
 

@@ -12,9 +12,15 @@ namespace {
 
 using nlohmann::json;
 
-double round3(double v) { return std::round(v * 1000.0) / 1000.0; }
-json vec(Vec3 v) { return json::array({round3(v.x), round3(v.y), round3(v.z)}); }
-json color(Color c) { return json::array({round3(c.r), round3(c.g), round3(c.b), round3(c.a)}); }
+double round3(double v) {
+    return std::round(v * 1000.0) / 1000.0;
+}
+json vec(Vec3 v) {
+    return json::array({round3(v.x), round3(v.y), round3(v.z)});
+}
+json color(Color c) {
+    return json::array({round3(c.r), round3(c.g), round3(c.b), round3(c.a)});
+}
 
 void dumpObject(const GameObject& o, json& out) {
     if (o.destroyed()) return;
@@ -41,7 +47,8 @@ void dumpObject(const GameObject& o, json& out) {
         r["sortingOrder"] = sr->sortingOrder;
     }
     if (auto* t = o.getComponent<WorldText>()) r["text"] = t->text;
-    if (auto* g = o.getComponent<Graphic>(); g && r["color"].is_null()) r["color"] = color(g->color);
+    if (auto* g = o.getComponent<Graphic>(); g && r["color"].is_null())
+        r["color"] = color(g->color);
     if (auto* t = o.getComponent<Text>()) r["text"] = t->text;
     if (auto* col = o.getComponent<Collider2D>()) {
         Rect b = col->bounds();

@@ -24,8 +24,12 @@ void Registry::release(uint32_t index) {
     free_.push_back(index);
 }
 
-CloneMap* CloneMap::active() { return g_activeClone; }
-void CloneMap::setActive(CloneMap* map) { g_activeClone = map; }
+CloneMap* CloneMap::active() {
+    return g_activeClone;
+}
+void CloneMap::setActive(CloneMap* map) {
+    g_activeClone = map;
+}
 
 uint64_t Object::nextSerial() {
     static uint64_t counter = 0;

@@ -102,8 +102,7 @@ public:
         }
     }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& o) : Ref(static_cast<T*>(o.get())) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& o) : Ref(static_cast<T*>(o.get())) {}
 
     Ref(const Ref& o) : reg_(o.reg_), index_(o.index_), gen_(o.gen_) { remapIfCloning(); }
     Ref& operator=(const Ref& o) = default;

@@ -66,7 +66,7 @@ struct Particle {
 /// that plays on awake starts in its first step and again each time it is enabled or its object
 /// activated; disabling or deactivating it clears its particles.
 class ParticleSystem : public ComponentOf<ParticleSystem> {
-  public:
+public:
     // One emission cycle.
     float duration = 1;  // seconds
     bool looping = false;
@@ -132,12 +132,12 @@ class ParticleSystem : public ComponentOf<ParticleSystem> {
     float sizeOf(const Particle& p) const;
     Color colorOf(const Particle& p) const;
 
-  protected:
+protected:
     void onAttach() override;
     void onDetach() override;
     void onEnabledChanged() override;
 
-  private:
+private:
     friend class ParticleSystems;
 
     /// Belongs to one system: a copy starts without particles, waiting for its first step.
@@ -165,7 +165,7 @@ class ParticleSystem : public ComponentOf<ParticleSystem> {
 
 /// Steps the particle systems (frame step 7, after the animators) and draws their particles.
 class ParticleSystems {
-  public:
+public:
     explicit ParticleSystems(Engine& engine) : engine_(engine) {}
     /// Ages, moves and emits the particles of every enabled system on an active object; a system
     /// that removes its object queues the removal here, in the step its last particle dies.
@@ -173,7 +173,7 @@ class ParticleSystems {
     /// One world-layer sprite item per live particle, sorted with the system's object.
     void appendDrawItems(DrawList& list);
 
-  private:
+private:
     friend class ParticleSystem;
     void add(ParticleSystem& system) { systems_.push_back(&system); }
     void remove(ParticleSystem& system);

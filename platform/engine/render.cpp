@@ -69,7 +69,8 @@ DrawKey drawKey(const GameObject& obj, int sortingOrder, uint64_t serial) {
 }
 
 DrawKey drawKeyOf(const GameObject& obj) {
-    if (auto* r = obj.getComponent<SpriteRenderer>()) return drawKey(obj, r->sortingOrder, r->serial());
+    if (auto* r = obj.getComponent<SpriteRenderer>())
+        return drawKey(obj, r->sortingOrder, r->serial());
     return drawKey(obj, 0, obj.serial());
 }
 
@@ -137,10 +138,11 @@ void RenderModel::build(World& world, Vec2 screen, DrawList& out) const {
 }
 
 void sortDrawList(DrawList& list) {
-    std::stable_sort(list.items.begin(), list.items.end(), [](const DrawItem& a, const DrawItem& b) {
-        if (a.layer != b.layer) return a.layer < b.layer;
-        return a.key < b.key;
-    });
+    std::stable_sort(list.items.begin(), list.items.end(),
+                     [](const DrawItem& a, const DrawItem& b) {
+                         if (a.layer != b.layer) return a.layer < b.layer;
+                         return a.key < b.key;
+                     });
 }
 
 }  // namespace engine

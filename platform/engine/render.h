@@ -75,10 +75,10 @@ public:
 
 /// Sort key of an object's drawing; also used by the point query for "topmost".
 struct DrawKey {
-    int group = 0;      // sorting group order (0 without a group)
+    int group = 0;  // sorting group order (0 without a group)
     uint64_t groupSerial = 0;
-    int order = 0;      // sorting order
-    float z = 0;        // farther (larger z) first
+    int order = 0;  // sorting order
+    float z = 0;    // farther (larger z) first
     uint64_t serial = 0;
     /// True when `a` draws before (below) `b`.
     friend bool operator<(const DrawKey& a, const DrawKey& b) {
@@ -143,8 +143,8 @@ struct DrawItem {
 
 struct DrawList {
     Color background = Color::hex(0x0B4F6C);
-    Rect view;       // world rectangle shown
-    Vec2 screen;     // screen pixels
+    Rect view;    // world rectangle shown
+    Vec2 screen;  // screen pixels
     Vec2 reference{1080, 1920};
     std::vector<DrawItem> items;  // in draw order, world then UI then ads
 };

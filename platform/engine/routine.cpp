@@ -31,7 +31,8 @@ std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
 
 void Routine::promise_type::unhandled_exception() {
     // Game code does not throw; should it, the routine ends and the frame goes on.
-    if (runner && runner->owner) runner->owner->engine().log().error("routine: unhandled exception");
+    if (runner && runner->owner)
+        runner->owner->engine().log().error("routine: unhandled exception");
     if (runner) runner->finished = true;
 }
 
@@ -86,7 +87,9 @@ void WaitUntil::await_suspend(Routine::Handle h) const {
     setWait(h, std::move(w));
 }
 
-bool RoutineHandle::running() const { return system_ && system_->running(id_); }
+bool RoutineHandle::running() const {
+    return system_ && system_->running(id_);
+}
 
 Routines::~Routines() {
     for (auto& r : runners_) destroyRunner(r);

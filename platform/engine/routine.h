@@ -79,8 +79,8 @@ private:
 /// What a suspended routine waits for.
 struct RoutineWait {
     enum class Kind { None, Seconds, NextFrame, EndOfFrame, Until } kind = Kind::None;
-    double due = 0;        // Seconds
-    int64_t frame = 0;     // NextFrame
+    double due = 0;                   // Seconds
+    int64_t frame = 0;                // NextFrame
     std::function<bool()> predicate;  // Until
 };
 
@@ -140,10 +140,18 @@ struct WaitUntil {
     void await_resume() const noexcept {}
 };
 
-inline WaitSeconds seconds(double s) { return {s}; }
-inline WaitNextFrame nextFrame() { return {}; }
-inline WaitEndOfFrame endOfFrame() { return {}; }
-inline WaitUntil until(std::function<bool()> pred) { return {std::move(pred)}; }
+inline WaitSeconds seconds(double s) {
+    return {s};
+}
+inline WaitNextFrame nextFrame() {
+    return {};
+}
+inline WaitEndOfFrame endOfFrame() {
+    return {};
+}
+inline WaitUntil until(std::function<bool()> pred) {
+    return {std::move(pred)};
+}
 
 /// Keeps every running routine and resumes those that are due.
 class Routines {

@@ -17,8 +17,7 @@ void Scheduler::cancel(const Behaviour& target) {
 }
 
 void Scheduler::cancel(const Behaviour& target, const std::string& name) {
-    std::erase_if(calls_,
-                  [&](const Call& c) { return c.targetRaw == &target && c.name == name; });
+    std::erase_if(calls_, [&](const Call& c) { return c.targetRaw == &target && c.name == name; });
 }
 
 bool Scheduler::pending(const Behaviour& target) const {
@@ -52,7 +51,8 @@ void Scheduler::runDue() {
     });
     for (const Due& d : due) {
         // An earlier call of this pass may have cancelled this one or added others.
-        auto it = std::find_if(calls_.begin(), calls_.end(), [&](const Call& c) { return c.id == d.id; });
+        auto it =
+            std::find_if(calls_.begin(), calls_.end(), [&](const Call& c) { return c.id == d.id; });
         if (it == calls_.end()) continue;
         Behaviour* target = it->target.get();
         std::string name = it->name;

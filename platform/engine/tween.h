@@ -72,7 +72,7 @@ struct TintTarget {
 
 /// A tween or a sequence, as sequences take their steps. Empty when default-made.
 class TweenId {
-  public:
+public:
     TweenId() = default;
     /// True while the tween waits out its delay, runs, or belongs to a running sequence.
     bool isActive() const { return record() != nullptr; }
@@ -80,7 +80,7 @@ class TweenId {
     /// completion callbacks. A step of a sequence is left out of the rest of the sequence.
     void kill(bool complete = false) const;
 
-  protected:
+protected:
     TweenId(TweenSystem* system, uint32_t index, uint32_t generation)
         : system_(system), index_(index), generation_(generation) {}
     TweenRecord* record() const;
@@ -96,7 +96,7 @@ class TweenId {
 /// is over they do nothing. A handle must not outlive the engine that made it.
 template <class Self>
 class BasicTweenHandle : public TweenId {
-  public:
+public:
     BasicTweenHandle() = default;
     /// Waits this long before the first update. Fixed once the tween is in a sequence.
     Self setDelay(float seconds) const;
@@ -113,21 +113,21 @@ class BasicTweenHandle : public TweenId {
     /// its target is destroyed. Inside the callback the tween already reads as over.
     Self onComplete(std::function<void()> fn) const;
 
-  protected:
+protected:
     BasicTweenHandle(TweenSystem* system, uint32_t index, uint32_t generation)
         : TweenId(system, index, generation) {}
     Self self() const { return static_cast<const Self&>(*this); }
 };
 
 class TweenHandle : public BasicTweenHandle<TweenHandle> {
-  public:
+public:
     TweenHandle() = default;
     /// The curve of this tween; without one it uses `kDefaultEase`.
     TweenHandle setEase(Ease e) const;
     /// The end becomes the start plus the given value, both read at the first update.
     TweenHandle setRelative(bool on = true) const;
 
-  private:
+private:
     friend class TweenSystem;
     TweenHandle(TweenSystem* system, uint32_t index, uint32_t generation)
         : BasicTweenHandle(system, index, generation) {}
@@ -138,7 +138,7 @@ class TweenHandle : public BasicTweenHandle<TweenHandle> {
 /// by the sequence; only a tween that has not begun and is in no other sequence can be a step,
 /// and a sequence takes steps only until it begins and while it is in no other sequence.
 class SequenceHandle : public BasicTweenHandle<SequenceHandle> {
-  public:
+public:
     SequenceHandle() = default;
     /// Puts `step` at the end: it begins when everything before it has ended.
     SequenceHandle append(const TweenId& step) const;
@@ -157,7 +157,7 @@ class SequenceHandle : public BasicTweenHandle<SequenceHandle> {
     /// Seconds of one loop, delays of the steps included; 0 once the sequence is over.
     float duration() const;
 
-  private:
+private:
     friend class TweenSystem;
     SequenceHandle(TweenSystem* system, uint32_t index, uint32_t generation)
         : BasicTweenHandle(system, index, generation) {}
@@ -166,7 +166,7 @@ class SequenceHandle : public BasicTweenHandle<SequenceHandle> {
 };
 
 class TweenSystem {
-  public:
+public:
     explicit TweenSystem(Engine& engine);
     ~TweenSystem();
     TweenSystem(const TweenSystem&) = delete;
@@ -223,7 +223,7 @@ class TweenSystem {
     /// Tweens and sequences alive outside sequences; a sequence counts once.
     size_t count() const;
 
-  private:
+private:
     friend class TweenId;
     template <class>
     friend class BasicTweenHandle;

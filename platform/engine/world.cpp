@@ -30,7 +30,9 @@ GameObject& World::createObject(std::string name, GameObject* parent) {
     return ref;
 }
 
-void World::adoptObject(GameObject& obj, uint32_t slot) { obj.adopt(registry_, slot); }
+void World::adoptObject(GameObject& obj, uint32_t slot) {
+    obj.adopt(registry_, slot);
+}
 
 void World::adoptComponent(Component& c, uint32_t slot) {
     c.adopt(registry_, slot);
@@ -113,8 +115,8 @@ GameObject& World::instantiate(const Template& tmpl, GameObject* parent) {
     if (tmpl.build) {
         root = &tmpl.build(*this);
     } else {
-        engine_.log().error("instantiate: template " + (tmpl.name.empty() ? "(unnamed)" : tmpl.name) +
-                            " is empty");
+        engine_.log().error("instantiate: template " +
+                            (tmpl.name.empty() ? "(unnamed)" : tmpl.name) + " is empty");
         root = &createObject(tmpl.name.empty() ? "missing template" : tmpl.name);
     }
     if (parent) root->transform().setParent(parent, false);
@@ -154,7 +156,8 @@ void World::cloneInto(GameObject& src, GameObject* parent, CloneMap& map, GameOb
     // Children are copied from a snapshot: the copy may be a child of the source itself.
     std::vector<GameObject*> children = src.transform_.children_;
     for (GameObject* child : children) {
-        if (!child->destroyed() && map.slots.count(child->slotIndex())) cloneInto(*child, &copy, map, rootCopy);
+        if (!child->destroyed() && map.slots.count(child->slotIndex()))
+            cloneInto(*child, &copy, map, rootCopy);
     }
 }
 
@@ -227,9 +230,8 @@ void World::flushDestroyed(double now) {
     if (!delayedDestroy_.empty()) {
         for (auto& d : delayedDestroy_)
             if (d.obj && d.due <= now + kTimeEpsilon) markDestroyed(*d.obj);
-        std::erase_if(delayedDestroy_, [&](const Delayed& d) {
-            return !d.obj || d.obj->destroyed_;
-        });
+        std::erase_if(delayedDestroy_,
+                      [&](const Delayed& d) { return !d.obj || d.obj->destroyed_; });
     }
     // onDestroy may destroy more; repeat until nothing new is queued.
     while (anyDestroyed_ || !destroyedComponents_.empty()) {
@@ -249,7 +251,8 @@ void World::flushDestroyed(double now) {
         }
         for (GameObject* o : dead) {
             for (size_t i = 0; i < o->components_.size(); ++i) {
-                if (auto* b = dynamic_cast<Behaviour*>(o->components_[i].get()); b && b->awakened_) {
+                if (auto* b = dynamic_cast<Behaviour*>(o->components_[i].get());
+                    b && b->awakened_) {
                     b->onDestroy();
                 }
             }
@@ -261,7 +264,8 @@ void World::flushDestroyed(double now) {
             }
             c.onDetach();
         };
-        std::erase_if(behaviours_, [](Behaviour* b) { return b->destroyed_ || b->owner_->destroyed_; });
+        std::erase_if(behaviours_,
+                      [](Behaviour* b) { return b->destroyed_ || b->owner_->destroyed_; });
         for (Component* c : comps) {
             if (c->owner_->destroyed_) continue;
             release(*c);

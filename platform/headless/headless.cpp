@@ -58,7 +58,9 @@ bool RecordingAudio::playing(uint64_t voice) const {
     return p->loop || p->paused || now_ < p->startedAt + p->length;
 }
 
-void RecordingAudio::update(double dt) { now_ += dt; }
+void RecordingAudio::update(double dt) {
+    now_ += dt;
+}
 
 std::vector<std::string> RecordingAudio::clipNames() const {
     std::vector<std::string> out;

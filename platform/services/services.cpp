@@ -30,7 +30,8 @@ public:
         if (!isWebAddress(address)) return false;
         pid_t pid = 0;
         const char* argv[] = {"xdg-open", address.c_str(), nullptr};
-        if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char**>(argv), environ) != 0) {
+        if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char**>(argv), environ) !=
+            0) {
             return false;
         }
         started_.push_back(pid);

@@ -58,7 +58,8 @@ TEST(Cli, OptionsAreCheckedBeforeTheGameStarts) {
         {{"--renderer", "magic"}, "--renderer wants software or accelerated, not magic"},
         {{"--frames", "5"}, "--frames needs --headless"},
         {{"--headless", "--frames", "x"}, "--frames wants a whole number of frames, not x"},
-        {{"--headless", "--fullscreen"}, "--size and --fullscreen are for the window, not --headless"},
+        {{"--headless", "--fullscreen"},
+         "--size and --fullscreen are for the window, not --headless"},
     };
     for (const Case& c : cases) {
         app::ParseResult r = app::parseArgs(c.args);
@@ -103,16 +104,17 @@ TEST(Cli, BinaryRefusesAndHelps) {
     GameRun script = runGame("--headless --script " + (dir / "bad.txt").string());
     EXPECT_EQ(script.status, 2);
     EXPECT_NE(script.output.find("line 2: tap wants two numbers"), std::string::npos);
-    EXPECT_EQ(script.output.find("D screen"), std::string::npos) << "refused before the game starts";
+    EXPECT_EQ(script.output.find("D screen"), std::string::npos)
+        << "refused before the game starts";
     fs::remove_all(dir);
 }
 
 TEST(Cli, ScriptDumpListsWhatTheScreenHolds) {
     fs::path dir = tempDir();
     std::ofstream(dir / "run.txt") << "0.5 tap 540 960\n1 dump state.json\n1.2 quit\n";
-    GameRun r = runGame("--headless --seed 3 --data-dir " + (dir / "data").string() + " --scene Sample --script " +
-                    (dir / "run.txt").string() + " --shots " + (dir / "out").string() + " --log " +
-                    (dir / "log.txt").string());
+    GameRun r = runGame("--headless --seed 3 --data-dir " + (dir / "data").string() +
+                        " --scene Sample --script " + (dir / "run.txt").string() + " --shots " +
+                        (dir / "out").string() + " --log " + (dir / "log.txt").string());
     EXPECT_EQ(r.status, 0) << r.output;
     std::ifstream in(dir / "out" / "state.json");
     auto doc = nlohmann::json::parse(in, nullptr, false);

@@ -18,7 +18,6 @@ struct Caller : engine::Script<Caller> {
     std::string frame() { return std::to_string(engine().time().frameCount()); }
 };
 
-
 }  // namespace
 
 TEST(Scheduler, DelayedCallRunsInTheExactFrame) {
@@ -39,8 +38,8 @@ TEST(Scheduler, RepeatingCallsAndOrderWithinAFrame) {
     c.invokeRepeating("Tick", 0.5f, 0.5f);
     c.invoke("GenerateLevel", 1);  // due together with the second tick, made later
     game.advance(1.5);
-    EXPECT_EQ(c.calls, (std::vector<std::string>{"Tick@30", "Tick@60", "GenerateLevel@60",
-                                                 "Tick@90"}));
+    EXPECT_EQ(c.calls,
+              (std::vector<std::string>{"Tick@30", "Tick@60", "GenerateLevel@60", "Tick@90"}));
 }
 
 TEST(Scheduler, CancelInvokeIsPerComponent) {

@@ -5,7 +5,6 @@
 
 #include "testkit/testkit.h"
 
-
 TEST(Settings, ValueSurvivesARestart) {
     testkit::Game first(testkit::GameOptions::bare());
     first.engine().settings().setInt("CurrentPopitLevel", 7);

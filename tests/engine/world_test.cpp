@@ -15,7 +15,8 @@ struct Journal : engine::Script<Journal> {
     std::vector<std::string>* out = nullptr;
     std::string label;
     void note(const std::string& what) {
-        if (out) out->push_back(label + ":" + what + "@" + std::to_string(engine().time().frameCount()));
+        if (out)
+            out->push_back(label + ":" + what + "@" + std::to_string(engine().time().frameCount()));
     }
     void awake() override { note("awake"); }
     void start() override { note("start"); }
@@ -27,7 +28,6 @@ struct Holder : engine::Script<Holder> {
     Ref<GameObject> target;
     Ref<Holder> peer;
 };
-
 
 }  // namespace
 
@@ -76,9 +76,9 @@ TEST(World, StartRunsBeforeFirstUpdateAndDestroyAtEndOfFrame) {
     game.world().destroy(b.gameObject());
     game.frame();
     game.frame();
-    std::vector<std::string> want = {"B:awake@0", "A:start@1",  "B:start@1", "A:update@1",
-                                     "B:update@1", "A:update@2", "B:update@2", "B:destroy@2",
-                                     "A:update@3"};
+    std::vector<std::string> want = {"B:awake@0",  "A:start@1",   "B:start@1",
+                                     "A:update@1", "B:update@1",  "A:update@2",
+                                     "B:update@2", "B:destroy@2", "A:update@3"};
     EXPECT_EQ(j, want);
 }
 

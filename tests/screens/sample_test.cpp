@@ -36,8 +36,8 @@ TEST(Sample, TapsReachTheStarAndTheButton) {
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->getComponent<engine::Text>()->text, "Taps: 2");
     EXPECT_EQ(game.find("Star")->transform().localEulerAngles.z, 360.f);
-    EXPECT_EQ(game.soundsPlayed(), (std::vector<std::string>{"common/tap1", "common/pickup1",
-                                                             "common/pickup1"}));
+    EXPECT_EQ(game.soundsPlayed(),
+              (std::vector<std::string>{"common/tap1", "common/pickup1", "common/pickup1"}));
     EXPECT_TRUE(game.logged("audio oneshot Star common/tap1"));
     EXPECT_EQ(game.errorCount(), 0u);
 }

@@ -48,7 +48,9 @@ void Game::loadScreen(const std::string& name) {
     frame();  // the new screen's objects start in this one
 }
 
-void Game::frame() { engine_->step(); }
+void Game::frame() {
+    engine_->step();
+}
 
 void Game::frames(int n) {
     for (int i = 0; i < n; ++i) frame();
@@ -66,7 +68,9 @@ engine::Vec2 Game::toScreen(engine::Vec2 world) {
     return cam->worldToScreen(world, screen);
 }
 
-engine::Vec2 Game::worldToScreen(engine::Vec2 world) { return toScreen(world); }
+engine::Vec2 Game::worldToScreen(engine::Vec2 world) {
+    return toScreen(world);
+}
 
 void Game::setPointer(bool pressed, engine::Vec2 screenBottomLeft) {
     backend_.input().pointerPressed = pressed;
@@ -194,7 +198,9 @@ void mixFloat(uint64_t& h, float f) {
     // Rounded so that the hash does not depend on the last bit of a float.
     mix(h, static_cast<uint64_t>(static_cast<int64_t>(std::lround(f * 1000.0))));
 }
-void mixString(uint64_t& h, const std::string& s) { mix(h, std::hash<std::string>{}(s)); }
+void mixString(uint64_t& h, const std::string& s) {
+    mix(h, std::hash<std::string>{}(s));
+}
 void hashObject(uint64_t& h, engine::GameObject& o) {
     if (o.destroyed()) return;
     mixString(h, o.name);
