@@ -104,7 +104,8 @@ void Engine::step() {
     animation_->step(fdt);
     particles_->step(fdt);
     backend_.audio().update(dt);
-    if (backend_.wantsFrame() || !captures_.empty()) {
+    // An end-of-frame routine may ask for a capture of this frame, which must then be drawn.
+    if (backend_.wantsFrame() || !captures_.empty() || routines_.waitingForEndOfFrame()) {
         buildFrame();
         backend_.present(frame_);
     }

@@ -219,6 +219,13 @@ void Routines::runDue() {
     std::erase_if(runners_, [](const auto& r) { return r->finished; });
 }
 
+bool Routines::waitingForEndOfFrame() const {
+    for (const auto& r : runners_)
+        if (!r->finished && !r->cancelled && r->wait.kind == RoutineWait::Kind::EndOfFrame)
+            return true;
+    return false;
+}
+
 void Routines::runEndOfFrame() {
     std::vector<RoutineRunner*> due;
     for (auto& r : runners_)

@@ -170,6 +170,9 @@ public:
     void runDue();
     /// Resumes routines waiting for the end of this frame.
     void runEndOfFrame();
+    /// True when a routine waits for the end of this frame: it may capture the frame, so the
+    /// frame must be drawn even on a backend that draws only on demand.
+    bool waitingForEndOfFrame() const;
     /// Frees routines whose owner is gone.
     void collect();
 

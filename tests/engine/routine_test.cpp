@@ -106,3 +106,48 @@ TEST(Routine, EndOfFrameRunsAfterTheFrameIsBuilt) {
     game.frame();
     EXPECT_TRUE(sawEnd);
 }
+
+namespace {
+
+// Remembers how many items the last drawn frame had and what each capture would have written.
+struct CountingRenderer : headless::OffscreenRenderer {
+    int renders = 0;
+    size_t lastItems = 0;
+    std::vector<size_t> written;  // items of the frame each capture got; renders before it
+    void render(const engine::DrawList& frame) override {
+        ++renders;
+        lastItems = frame.items.size();
+    }
+    bool writePng(const std::string&) override {
+        written.push_back(renders == 0 ? SIZE_MAX : lastItems);
+        return true;
+    }
+};
+
+struct Capturer : engine::Script<Capturer> {
+    Routine shoot() {
+        co_await engine::nextFrame();
+        auto& sr = world().createObject("Shown").addComponent<engine::SpriteRenderer>();
+        engine::Sprite dot;
+        dot.name = "test/dot";
+        dot.width = dot.height = 10;
+        sr.sprite = engine().assets().addSprite(dot);
+        co_await engine::endOfFrame();
+        engine().requestCapture("frame.png");
+    }
+};
+
+}  // namespace
+
+TEST(Routine, ACaptureAskedAtTheEndOfAFrameGetsThatFrameDrawn) {
+    testkit::Game game(testkit::GameOptions::bare());
+    auto renderer = std::make_unique<CountingRenderer>();
+    CountingRenderer& r = *renderer;
+    game.backend().setRenderer(std::move(renderer));
+    auto& c = game.world().createObject("C").addComponent<Capturer>();
+    c.startRoutine(c.shoot());
+    game.frames(3);
+    EXPECT_EQ(r.written, std::vector<size_t>{1}) << "the frame with the new sprite, not an old one";
+    EXPECT_EQ(r.renders, 1) << "frames without a capture stay undrawn on this backend";
+    EXPECT_EQ(game.errorCount(), 0u);
+}
