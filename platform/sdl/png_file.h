@@ -8,7 +8,8 @@
 
 namespace sdl {
 
-/// Writes `surface` to `path` atomically; on failure returns false with the reason in `error`.
+/// Writes `surface` to `path` atomically; on any failure, a full disk included, returns false with
+/// the reason in `error` and leaves the old file as it was.
 bool writePngAtomically(SDL_Surface* surface, const std::string& path, std::string* error);
 
 }  // namespace sdl

@@ -3,6 +3,9 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -497,6 +500,36 @@ TEST(RenderCapture, AnUnwritableFolderFailsWithoutAFile) {
     renderer->render(referenceFrame({64, 64}));
     EXPECT_FALSE(renderer->writePng("/nonexistent-folder/shot.png"));
     EXPECT_FALSE(renderer->lastError().empty());
+}
+
+TEST(RenderCapture, AFullDiskKeepsTheLastPictureWhole) {
+    TempDir dir;
+    auto renderer = sdl::SurfaceRenderer::create({1080, 1920});
+    ASSERT_NE(renderer, nullptr);
+    renderer->render(referenceFrame({1080, 1920}));
+    std::string shot = dir.file("shot.png");
+    ASSERT_TRUE(renderer->writePng(shot)) << renderer->lastError();
+    auto bytes = [](const std::string& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    std::string before = bytes(shot);
+    // A file size limit fails writes the way a full disk does (EFBIG instead of ENOSPC).
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit tight = old;
+    tight.rlim_cur = before.size() / 2;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
+    bool written = renderer->writePng(shot);
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldSignal);
+
+    EXPECT_FALSE(written);
+    EXPECT_FALSE(renderer->lastError().empty());
+    EXPECT_EQ(bytes(shot), before) << "the picture saved before is still whole";
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path), fs::directory_iterator()), 1)
+        << "no temporary file is left behind";
 }
 
 }  // namespace
