@@ -109,6 +109,8 @@ void RenderModel::build(World& world, Vec2 screen, DrawList& out) const {
                 Affine m = obj.transform().worldMatrix();
                 size_t n = lr->points.size();
                 item.points.reserve(n);
+                item.widths.reserve(n);
+                item.colors.reserve(n);
                 for (size_t i = 0; i < n; ++i) {
                     Vec2 p = lr->points[i].xy();
                     item.points.push_back(lr->useWorldSpace ? p : m.apply(p));

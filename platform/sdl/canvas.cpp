@@ -1,5 +1,6 @@
 #include "platform/sdl/canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace sdl {
@@ -142,6 +143,14 @@ void Canvas::drawLine(const DrawItem& item, const Affine& toTarget) {
     float s = lengthScale(toTarget);
     widths.reserve(item.widths.size());
     for (float w : item.widths) widths.push_back(w * s);
+    // A round line of one opaque colour and one width is a common stroke (a finger drawing);
+    // a painter may draw it without triangles.
+    auto same = [](const auto& v) { return std::equal(v.begin() + 1, v.end(), v.begin()); };
+    if (item.capVertices > 0 && !widths.empty() && !item.colors.empty() && same(widths) &&
+        same(item.colors) && item.colors[0].a >= 1 &&
+        painter_.drawRoundLine(points, widths[0], toSdlColor(item.colors[0]))) {
+        return;
+    }
     mesh_.clear();
     appendLine(points, widths, item.colors, item.capVertices, mesh_);
     if (mesh_.indices.empty()) return;

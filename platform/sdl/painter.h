@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include <span>
+
 #include "platform/engine/math.h"
 
 namespace sdl {
@@ -34,6 +36,13 @@ public:
     /// Untextured triangles with a colour per vertex, blended.
     virtual void drawTriangles(const SDL_Vertex* vertices, int count, const int* indices,
                                int indexCount) = 0;
+    /// A polyline in target pixels of one opaque colour and one width, with round caps and
+    /// joins: every pixel whose centre lies within `width / 2` of the line. False when this
+    /// painter leaves it to the caller, which then draws the line's triangles.
+    virtual bool drawRoundLine(std::span<const engine::Vec2> /*points*/, float /*width*/,
+                               SDL_Color /*color*/) {
+        return false;
+    }
     /// Finishes the queued drawing; the target's pixels are complete after it.
     virtual void flush() = 0;
 };

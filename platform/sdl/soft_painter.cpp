@@ -70,6 +70,11 @@ namespace {
 struct SoftTexture : PaintTexture {
     std::vector<uint32_t> pixels;  // premultiplied ARGB, rows from the top
     bool smooth = true;
+    /// The texels that are not fully transparent; nothing outside them can show.
+    SDL_Rect visible{};
+    /// The runs of such texels in each row: row y has the [start, end) pairs from
+    /// runs[rowRuns[y]] up to runs[rowRuns[y + 1]].
+    std::vector<int32_t> rowRuns, runs;
 };
 
 /// Channel factors of a tint, 0 to 256, with the colour premultiplied by the tint's alpha.
@@ -143,8 +148,11 @@ inline int32_t fixed(float v) {
 
 // --- Commands --------------------------------------------------------------------------------
 
+/// Segments of a round line in one command.
+constexpr int kLineRun = 32;
+
 struct SoftPainter::Command {
-    enum class Kind : uint8_t { Clear, Fill, Image, Triangles } kind = Kind::Clear;
+    enum class Kind : uint8_t { Clear, Fill, Image, Triangles, RoundLine } kind = Kind::Clear;
     enum class Sampling : uint8_t { Exact, Nearest, Bilinear } sampling = Sampling::Exact;
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // pixels touched: [x0, x1) × [y0, y1)
     uint32_t color = 0;                  // premultiplied, for clears and fills
@@ -152,7 +160,10 @@ struct SoftPainter::Command {
     const SoftTexture* texture = nullptr;
     SDL_Rect source{};         // the texels that may be read
     Affine inverse;            // target pixels to texture pixels
-    int first = 0, count = 0;  // vertices of triangles, or the column table of an exact copy
+    int first = 0, count = 0;  // vertices of triangles, points of a line, or the column table
+                               // of an exact copy
+    float radius = 0;          // round lines
+    bool lineStart = false;    // the run that begins the line draws the disc at its start
 };
 
 SoftPainter::SoftPainter(SDL_Surface* target, int threads) : target_(target) {
@@ -183,6 +194,26 @@ PaintTexture* SoftPainter::createTexture(SDL_Surface* argb, bool smooth) {
         }
     }
     SDL_UnlockSurface(argb);
+    int x0 = t->width, y0 = t->height, x1 = 0, y1 = 0;
+    t->rowRuns.reserve(static_cast<size_t>(t->height) + 1);
+    for (int y = 0; y < t->height; ++y) {
+        t->rowRuns.push_back(static_cast<int32_t>(t->runs.size()));
+        const uint32_t* row = t->pixels.data() + static_cast<ptrdiff_t>(y) * t->width;
+        for (int x = 0; x < t->width;) {
+            if (row[x] >> 24 == 0) {
+                ++x;
+                continue;
+            }
+            int start = x;
+            while (x < t->width && row[x] >> 24 != 0) ++x;
+            t->runs.push_back(start);
+            t->runs.push_back(x);
+            x0 = std::min(x0, start), x1 = std::max(x1, x);
+            y0 = std::min(y0, y), y1 = std::max(y1, y + 1);
+        }
+    }
+    t->rowRuns.push_back(static_cast<int32_t>(t->runs.size()));
+    if (x0 < x1) t->visible = {x0, y0, x1 - x0, y1 - y0};
     return t;
 }
 
@@ -219,6 +250,7 @@ void SoftPainter::clear(SDL_Color color) {
     // Nothing drawn before a clear can show.
     commands_.clear();
     vertices_.clear();
+    linePoints_.clear();
     columns_.clear();
     Command c;
     c.kind = Command::Kind::Clear;
@@ -245,8 +277,11 @@ void SoftPainter::fillRect(const SDL_FRect& r, SDL_Color color) {
 void SoftPainter::drawImage(PaintTexture* texture, const SDL_Rect& source, const Affine& m,
                             SDL_Color tint) {
     auto* t = static_cast<const SoftTexture*>(texture);
-    SDL_Rect whole{0, 0, t ? t->width : 0, t ? t->height : 0}, src;
-    if (!t || !SDL_IntersectRect(&source, &whole, &src) || tint.a == 0 ||
+    // Texels outside the visible ones are transparent and read as such from outside the source
+    // too, so cutting the source down to them changes no pixel and spares the clear margins
+    // (a layer of a picture is often a small shape on a canvas of the whole picture).
+    SDL_Rect src;
+    if (!t || !SDL_IntersectRect(&source, &t->visible, &src) || tint.a == 0 ||
         std::abs(m.determinant()) < 1e-6f) {
         return;
     }
@@ -291,30 +326,69 @@ void SoftPainter::drawImage(PaintTexture* texture, const SDL_Rect& source, const
 void SoftPainter::drawTriangles(const SDL_Vertex* vertices, int count, const int* indices,
                                 int indexCount) {
     if (indexCount < 3) return;
-    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
-    Command c;
-    c.kind = Command::Kind::Triangles;
-    c.first = static_cast<int>(vertices_.size());
-    for (int i = 0; i + 2 < indexCount; i += 3) {
-        for (int k = 0; k < 3; ++k) {
-            int idx = indices[i + k];
-            if (idx < 0 || idx >= count) return;
-        }
-        for (int k = 0; k < 3; ++k) {
-            const SDL_Vertex& v = vertices[indices[i + k]];
+    for (int i = 0; i < indexCount; ++i)
+        if (indices[i] < 0 || indices[i] >= count) return;
+    // A long line is cut into runs of neighbouring triangles, each with its own bounds, so a
+    // band of rows visits only the runs that reach it rather than every triangle of the line.
+    constexpr int kRun = 3 * 32;
+    for (int start = 0; start + 2 < indexCount; start += kRun) {
+        int end = std::min(indexCount - indexCount % 3, start + kRun);
+        float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+        Command c;
+        c.kind = Command::Kind::Triangles;
+        c.first = static_cast<int>(vertices_.size());
+        for (int i = start; i < end; ++i) {
+            const SDL_Vertex& v = vertices[indices[i]];
             vertices_.push_back(v);
             x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
             y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
         }
+        c.count = static_cast<int>(vertices_.size()) - c.first;
+        int b[4];
+        if (!clipBounds(x0, y0, x1, y1, 1, b)) {
+            vertices_.resize(static_cast<size_t>(c.first));
+            continue;
+        }
+        c.x0 = b[0], c.y0 = b[1], c.x1 = b[2], c.y1 = b[3];
+        commands_.push_back(c);
     }
-    c.count = static_cast<int>(vertices_.size()) - c.first;
-    int b[4];
-    if (!clipBounds(x0, y0, x1, y1, 1, b)) {
-        vertices_.resize(static_cast<size_t>(c.first));
-        return;
+}
+
+bool SoftPainter::drawRoundLine(std::span<const engine::Vec2> points, float width,
+                                SDL_Color color) {
+    if (color.a != 255) return false;  // overlapping capsules would blend twice
+    if (points.empty() || !(width > 0)) return true;
+    float r = width / 2;
+    // Runs of neighbouring segments, each with its own bounds, as for triangles; neighbouring
+    // runs share their end point.
+    constexpr size_t kRun = kLineRun;
+    size_t last = points.size() - 1;
+    for (size_t start = 0; start == 0 || start < last; start += kRun) {
+        size_t end = std::min(last, start + kRun);
+        float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+        Command c;
+        c.kind = Command::Kind::RoundLine;
+        c.first = static_cast<int>(linePoints_.size());
+        for (size_t i = start; i <= end; ++i) {
+            engine::Vec2 p = points[i];
+            linePoints_.push_back(p);
+            x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+            y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+        }
+        c.count = static_cast<int>(linePoints_.size()) - c.first;
+        c.radius = r;
+        c.lineStart = start == 0;
+        c.color = premultiplied(color);
+        int b[4];
+        if (!clipBounds(x0 - r, y0 - r, x1 + r, y1 + r, 1, b)) {
+            linePoints_.resize(static_cast<size_t>(c.first));
+        } else {
+            c.x0 = b[0], c.y0 = b[1], c.x1 = b[2], c.y1 = b[3];
+            commands_.push_back(c);
+        }
+        if (end == last) break;
     }
-    c.x0 = b[0], c.y0 = b[1], c.x1 = b[2], c.y1 = b[3];
-    commands_.push_back(c);
+    return true;
 }
 
 // --- Rasterising -----------------------------------------------------------------------------
@@ -393,6 +467,54 @@ void span(float p0, float dp, float lo, float hi, int grow, int& a, int& b) {
     b = std::min(b, static_cast<int>(std::ceil(tmax)) + grow);
 }
 
+/// Pixel ranges of one target row, relative to the command's left edge, in increasing order.
+struct VisibleSpans {
+    static constexpr int kMax = 64;
+    int from[kMax], to[kMax];
+    int count = 0;
+};
+
+/// The parts of the pixel range [a, b) of a target row, upright on the texture, whose samples can
+/// reach a visible texel of the rows they read (within `box`). `u0` and `du` give the texel
+/// column of the row's pixels, `v` its texel row. False when the row has too many runs to list,
+/// and the whole range must be drawn.
+bool visibleSpans(const SoftTexture& t, const SDL_Rect& box, float u0, float du, float v,
+                  bool bilinear, int a, int b, VisibleSpans& out) {
+    int rowA = bilinear ? static_cast<int>(std::floor(v - 0.5f)) : static_cast<int>(std::floor(v));
+    int rowB = bilinear ? rowA + 1 : rowA;
+    int rows[2] = {rowA, rowB};
+    out.count = 0;
+    for (int k = 0; k < (rowB != rowA ? 2 : 1); ++k) {
+        int y = rows[k];
+        if (y < box.y || y >= box.y + box.h) continue;
+        for (int i = t.rowRuns[y]; i < t.rowRuns[y + 1]; i += 2) {
+            // A texel reaches the pixels whose sample lies within one texel of it.
+            int from = a, to = b;
+            span(u0, du, static_cast<float>(t.runs[i]) - 1, static_cast<float>(t.runs[i + 1]) + 1,
+                 1, from, to);
+            if (from >= to) continue;
+            if (out.count == VisibleSpans::kMax) return false;
+            out.from[out.count] = from, out.to[out.count] = to;
+            ++out.count;
+        }
+    }
+    // Sorted and merged, so that no pixel is drawn twice.
+    std::pair<int, int> sorted[VisibleSpans::kMax];
+    for (int i = 0; i < out.count; ++i) sorted[i] = {out.from[i], out.to[i]};
+    std::sort(sorted, sorted + out.count);
+    int n = 0;
+    for (int i = 0; i < out.count; ++i) {
+        if (n > 0 && sorted[i].first <= out.to[n - 1]) {
+            out.to[n - 1] = std::max(out.to[n - 1], sorted[i].second);
+        } else {
+            out.from[n] = sorted[i].first, out.to[n] = sorted[i].second;
+            ++n;
+        }
+    }
+    out.count = n;
+    return true;
+}
+
 #if defined(__SSE2__)
 /// Bilinear sample where all four texels are inside, tinted and blended over `*dst`: the two
 /// texels of a row share one register, so both lerps and the blend run in 16-bit lanes.
@@ -463,25 +585,33 @@ void fillTriangle(uint32_t* pixels, int pitch, const SDL_Vertex* v, int rx0, int
     float ax = v[0].position.x, ay = v[0].position.y;
     float bx = v[1].position.x, by = v[1].position.y;
     float cx = v[2].position.x, cy = v[2].position.y;
+    // A long line's triangles are all visited by every band its bounds cross, and most of them
+    // miss the band: that test comes before any set-up.
+    int top = std::max(ry0, static_cast<int>(std::floor(std::min({ay, by, cy}))));
+    int bottom = std::min(ry1, static_cast<int>(std::ceil(std::max({ay, by, cy}))));
+    if (top >= bottom) return;
     float area = (bx - ax) * (cy - ay) - (cx - ax) * (by - ay);
     if (std::abs(area) < 1e-6f) return;
-    Channels ca = channelsOf(v[0].color), cb = channelsOf(v[1].color), cc = channelsOf(v[2].color);
+    Channels ca = channelsOf(v[0].color);
     bool flat = std::memcmp(&v[0].color, &v[1].color, sizeof(SDL_Color)) == 0 &&
                 std::memcmp(&v[0].color, &v[2].color, sizeof(SDL_Color)) == 0;
     uint32_t flatColor = pack(ca);
+    // An opaque colour over anything is itself.
+    bool opaque = flat && (flatColor >> 24) == 255;
     // Gradients of each channel over x and y, from the plane through the three vertices.
-    auto grad = [&](float fa, float fb, float fc, float& dx, float& dy) {
-        dx = ((fb - fa) * (cy - ay) - (fc - fa) * (by - ay)) / area;
-        dy = ((fc - fa) * (bx - ax) - (fb - fa) * (cx - ax)) / area;
-    };
     Channels dx{}, dy{};
-    grad(ca.a, cb.a, cc.a, dx.a, dy.a);
-    grad(ca.r, cb.r, cc.r, dx.r, dy.r);
-    grad(ca.g, cb.g, cc.g, dx.g, dy.g);
-    grad(ca.b, cb.b, cc.b, dx.b, dy.b);
+    if (!flat) {
+        Channels cb = channelsOf(v[1].color), cc = channelsOf(v[2].color);
+        auto grad = [&](float fa, float fb, float fc, float& gx, float& gy) {
+            gx = ((fb - fa) * (cy - ay) - (fc - fa) * (by - ay)) / area;
+            gy = ((fc - fa) * (bx - ax) - (fb - fa) * (cx - ax)) / area;
+        };
+        grad(ca.a, cb.a, cc.a, dx.a, dy.a);
+        grad(ca.r, cb.r, cc.r, dx.r, dy.r);
+        grad(ca.g, cb.g, cc.g, dx.g, dy.g);
+        grad(ca.b, cb.b, cc.b, dx.b, dy.b);
+    }
     const Edge edges[3] = {{ax, ay, bx, by}, {bx, by, cx, cy}, {cx, cy, ax, ay}};
-    int top = std::max(ry0, static_cast<int>(std::floor(std::min({ay, by, cy}))));
-    int bottom = std::min(ry1, static_cast<int>(std::ceil(std::max({ay, by, cy}))));
     for (int y = top; y < bottom; ++y) {
         float yc = static_cast<float>(y) + 0.5f;
         float xl = 1e30f, xr = -1e30f;
@@ -496,6 +626,10 @@ void fillTriangle(uint32_t* pixels, int pitch, const SDL_Vertex* v, int rx0, int
         int xs = std::max(rx0, static_cast<int>(std::ceil(xl - 0.5f)));
         int xe = std::min(rx1, static_cast<int>(std::ceil(xr - 0.5f)));
         uint32_t* row = pixels + static_cast<ptrdiff_t>(y) * pitch;
+        if (opaque) {
+            if (xs < xe) std::fill(row + xs, row + xe, flatColor);
+            continue;
+        }
         if (flat) {
             for (int x = xs; x < xe; ++x) row[x] = over(flatColor, row[x]);
             continue;
@@ -506,6 +640,148 @@ void fillTriangle(uint32_t* pixels, int pitch, const SDL_Vertex* v, int rx0, int
                        ca.g + dx.g * px + dy.g * py, ca.b + dx.b * px + dy.b * py};
             row[x] = over(pack(c), row[x]);
         }
+    }
+}
+
+// One segment of a round line, set up for finding its pixels row by row. The body is where
+// |(p - a) . n| <= r and 0 <= (p - a) . u <= len: on a row of height y each of the two is an
+// interval of x whose ends move linearly with y (or all x or none when the segment runs along
+// the rows). The disc round b (and, for the first segment of a line, round a) closes the caps
+// and fills the outer side of each join.
+struct CapsuleRows {
+    float ymin = 0, ymax = 0;  // rows outside never meet it
+    float bx = 0, by = 0, ax = 0, ay = 0;
+    // Ends of the two intervals: x = k + m * y.
+    float k0 = 0, m0 = 0, k1 = 0, m1 = 0, k2 = 0, m2 = 0, k3 = 0, m3 = 0;
+    // The rows that a band running along the rows lets through.
+    float flatLo = 0, flatHi = 0;
+    bool body = false, startDisc = false, alongRows = false, acrossRows = false;
+
+    CapsuleRows() = default;
+    CapsuleRows(engine::Vec2 a, engine::Vec2 b, float r, bool withStart)
+        : bx(b.x), by(b.y), ax(a.x), ay(a.y) {
+        ymin = std::min(a.y, b.y) - r, ymax = std::max(a.y, b.y) + r;
+        engine::Vec2 d = b - a;
+        float len = d.length();
+        body = len > 1e-4f;
+        startDisc = withStart || !body;
+        if (!body) return;
+        float ux = d.x / len, uy = d.y / len, nx = -uy, ny = ux;
+        // (x - ax) * nx + (y - ay) * ny = ±r  and  (x - ax) * ux + (y - ay) * uy = 0 or len.
+        auto line = [&](float cx, float cy, float v, float& k, float& m) {
+            k = ax + (v + ay * cy) / cx, m = -cy / cx;
+        };
+        alongRows = std::abs(nx) < 1e-6f;   // horizontal segment: the n-band limits y only
+        acrossRows = std::abs(ux) < 1e-6f;  // vertical segment: the u-band limits y only
+        if (!alongRows) {
+            line(nx, ny, -r, k0, m0);
+            line(nx, ny, r, k1, m1);
+        }
+        if (!acrossRows) {
+            line(ux, uy, 0, k2, m2);
+            line(ux, uy, len, k3, m3);
+        }
+        if (alongRows) flatLo = ay - r, flatHi = ay + r;
+        if (acrossRows) flatLo = std::min(a.y, b.y), flatHi = std::max(a.y, b.y);
+    }
+
+    /// Widens [xl, xr] by what the capsule covers of the row at height yc.
+    void row(float yc, float r2, float& xl, float& xr) const {
+        float db = yc - by, hb = r2 - db * db;
+        if (hb >= 0) {
+            float h = std::sqrt(hb);
+            xl = std::min(xl, bx - h), xr = std::max(xr, bx + h);
+        }
+        if (startDisc) {
+            float da = yc - ay, ha = r2 - da * da;
+            if (ha >= 0) {
+                float h = std::sqrt(ha);
+                xl = std::min(xl, ax - h), xr = std::max(xr, ax + h);
+            }
+        }
+        if (!body) return;
+        if ((alongRows || acrossRows) && (yc < flatLo || yc > flatHi)) return;
+        float lo = -1e30f, hi = 1e30f;
+        if (!alongRows) {
+            float p = k0 + m0 * yc, q = k1 + m1 * yc;
+            lo = std::min(p, q), hi = std::max(p, q);
+        }
+        if (!acrossRows) {
+            float p = k2 + m2 * yc, q = k3 + m3 * yc;
+            lo = std::max(lo, std::min(p, q)), hi = std::min(hi, std::max(p, q));
+        }
+        if (lo <= hi) xl = std::min(xl, lo), xr = std::max(xr, hi);
+    }
+};
+
+// The pixels of rows [ry0, ry1) and columns [rx0, rx1) whose centres lie within `r` of the line
+// through `points`, set to the opaque `color`. Row by row, the spans of neighbouring segments are
+// merged before they are filled, so a pixel is written about once however dense the points.
+void fillRoundLine(uint32_t* pixels, int pitch, const engine::Vec2* points, int count, float r,
+                   bool lineStart, uint32_t color, int rx0, int ry0, int rx1, int ry1) {
+    constexpr int kMax = kLineRun + 1;
+    CapsuleRows segs[kMax];
+    int n = 0;
+    // Only the segments that reach these rows are set up.
+    float top = static_cast<float>(ry0) - r, bottom = static_cast<float>(ry1) + r;
+    auto reaches = [&](engine::Vec2 a, engine::Vec2 b) {
+        return std::max(a.y, b.y) >= top && std::min(a.y, b.y) <= bottom;
+    };
+    if (count == 1 && reaches(points[0], points[0])) {
+        segs[n++] = CapsuleRows(points[0], points[0], r, true);
+    }
+    for (int i = 0; i + 1 < count && n < kMax; ++i) {
+        if (reaches(points[i], points[i + 1]))
+            segs[n++] = CapsuleRows(points[i], points[i + 1], r, lineStart && i == 0);
+    }
+    if (n == 0) return;
+    // A sweep down the rows keeps the segments that reach the current row, in line order, so
+    // that each row looks only at those and neighbours on the line merge.
+    int order[kMax], active[kMax];
+    for (int i = 0; i < n; ++i) {
+        int k = i;
+        for (; k > 0 && segs[order[k - 1]].ymin > segs[i].ymin; --k) order[k] = order[k - 1];
+        order[k] = i;
+    }
+    int next = 0, live = 0;
+    float r2 = r * r;
+    float left = static_cast<float>(rx0), right = static_cast<float>(rx1);
+    for (int y = ry0; y < ry1; ++y) {
+        float yc = static_cast<float>(y) + 0.5f;
+        int kept = 0;
+        for (int i = 0; i < live; ++i)
+            if (segs[active[i]].ymax >= yc) active[kept++] = active[i];
+        live = kept;
+        for (; next < n && segs[order[next]].ymin <= yc; ++next) {
+            int k = live++;
+            for (; k > 0 && active[k - 1] > order[next]; --k) active[k] = active[k - 1];
+            active[k] = order[next];
+        }
+        if (live == 0) {
+            if (next == n) break;
+            continue;
+        }
+        uint32_t* row = pixels + static_cast<ptrdiff_t>(y) * pitch;
+        int cs = 0, ce = 0;  // the span being gathered
+        for (int i = 0; i < live; ++i) {
+            const CapsuleRows& c = segs[active[i]];
+            if (yc > c.ymax) continue;
+            float xl = 1e30f, xr = -1e30f;
+            c.row(yc, r2, xl, xr);
+            if (xl > xr) continue;
+            // A pixel is inside when its centre is; the clamp keeps the values where truncation
+            // is rounding down.
+            int xs = static_cast<int>(std::clamp(xl + 0.5f, left, right));
+            int xe = static_cast<int>(std::clamp(xr + 0.5f, left, right));
+            if (xs >= xe) continue;
+            if (cs < ce && xs <= ce && xe >= cs) {
+                cs = std::min(cs, xs), ce = std::max(ce, xe);
+                continue;
+            }
+            if (cs < ce) std::fill(row + cs, row + ce, color);
+            cs = xs, ce = xe;
+        }
+        if (cs < ce) std::fill(row + cs, row + ce, color);
     }
 }
 
@@ -580,30 +856,43 @@ void SoftPainter::runRows(int ry0, int ry1) const {
                         ib = ia;
                     }
                     if (ia >= ib) ia = ib = b;
-                    int32_t u = fixed(uf) + du * a, v = fixed(vf) + dv * a;
                     uint32_t* row = pixels + static_cast<ptrdiff_t>(y) * pitch + c.x0;
                     auto put = [&](int x, uint32_t s) {
                         if (s) row[x] = over(white ? s : tinted(s, c.tint), row[x]);
                     };
-                    for (int x = a; x < b; ++x, u += du, v += dv) {
-                        if (x >= ia && x < ib) {
+                    auto pixelsOf = [&](int from, int to) {
+                        int32_t u = fixed(uf) + du * from, v = fixed(vf) + dv * from;
+                        for (int x = from; x < to; ++x, u += du, v += dv) {
+                            if (x >= ia && x < ib) {
+                                int end = std::min(ib, to);
 #if defined(__SSE2__)
-                            for (; x < ib; ++x, u += du, v += dv) {
-                                bilinearOver(row + x, t, u, v, factors, white);
-                            }
+                                for (; x < end; ++x, u += du, v += dv) {
+                                    bilinearOver(row + x, t, u, v, factors, white);
+                                }
 #else
-                            for (; x < ib; ++x, u += du, v += dv) put(x, sampleInside(t, u, v));
+                                for (; x < end; ++x, u += du, v += dv) {
+                                    put(x, sampleInside(t, u, v));
+                                }
 #endif
-                            if (x >= b) break;
+                                if (x >= to) break;
+                            }
+                            if (bilinear) {
+                                put(x, sampleBilinear(t, box, u, v));
+                            } else {
+                                int tx = u >> 16, ty = v >> 16;
+                                bool in = tx >= box.x && ty >= box.y && tx < box.x + box.w &&
+                                          ty < box.y + box.h;
+                                put(x, in ? t.pixels[static_cast<size_t>(ty) * t.width + tx] : 0u);
+                            }
                         }
-                        if (bilinear) {
-                            put(x, sampleBilinear(t, box, u, v));
-                        } else {
-                            int tx = u >> 16, ty = v >> 16;
-                            bool in = tx >= box.x && ty >= box.y && tx < box.x + box.w &&
-                                      ty < box.y + box.h;
-                            put(x, in ? t.pixels[static_cast<size_t>(ty) * t.width + tx] : 0u);
-                        }
+                    };
+                    // An upright sprite reads one or two texture rows along a target row: only
+                    // the pixels near their visible runs can show anything.
+                    VisibleSpans spans;
+                    if (inv.b == 0 && visibleSpans(t, box, uf, inv.a, vf, bilinear, a, b, spans)) {
+                        for (int i = 0; i < spans.count; ++i) pixelsOf(spans.from[i], spans.to[i]);
+                    } else {
+                        pixelsOf(a, b);
                     }
                 }
                 break;
@@ -613,6 +902,10 @@ void SoftPainter::runRows(int ry0, int ry1) const {
                     fillTriangle(pixels, pitch, &vertices_[static_cast<size_t>(c.first + i)], c.x0,
                                  y0, c.x1, y1);
                 }
+                break;
+            case Command::Kind::RoundLine:
+                fillRoundLine(pixels, pitch, linePoints_.data() + c.first, c.count, c.radius,
+                              c.lineStart, c.color, c.x0, y0, c.x1, y1);
                 break;
         }
     }
@@ -629,6 +922,7 @@ void SoftPainter::flush() {
     SDL_UnlockSurface(target_);
     commands_.clear();
     vertices_.clear();
+    linePoints_.clear();
     columns_.clear();
 }
 

@@ -1,9 +1,9 @@
 // A software rasteriser for ARGB8888 surfaces: premultiplied textures, exact 1:1 copies of
-// upright sprites, bilinear sampling (and so soft edges) for scaled and turned ones, and
-// Gouraud triangles for lines. Drawing is queued and run at flush in bands of rows on a few
-// threads; each pixel sees the commands in order on one thread, so the result is the same
-// whatever the number of threads. SDL's own software blits were an order of magnitude too
-// slow for a busy frame at the reference size.
+// upright sprites, bilinear sampling (and so soft edges) for scaled and turned ones, Gouraud
+// triangles, and opaque round lines drawn directly as capsules. Drawing is queued and run at
+// flush in bands of rows on a few threads; each pixel sees the commands in order on one thread,
+// so the result is the same whatever the number of threads. SDL's own software blits were an
+// order of magnitude too slow for a busy frame at the reference size.
 #pragma once
 
 #include <SDL.h>
@@ -62,6 +62,8 @@ public:
                    SDL_Color tint) override;
     void drawTriangles(const SDL_Vertex* vertices, int count, const int* indices,
                        int indexCount) override;
+    /// Draws opaque lines as capsules, row by row, without triangles.
+    bool drawRoundLine(std::span<const engine::Vec2> points, float width, SDL_Color color) override;
     void flush() override;
 
     struct Command;
@@ -74,6 +76,7 @@ private:
     std::unique_ptr<BandPool> pool_;
     std::vector<Command> commands_;
     std::vector<SDL_Vertex> vertices_;
+    std::vector<engine::Vec2> linePoints_;
     std::vector<int> columns_;
     bool clipping_ = false;
     SDL_Rect clip_{};

@@ -300,6 +300,65 @@ INSTANTIATE_TEST_SUITE_P(
                       LineProbe{"secondSegment", 8, {0.15f, 0.6f}, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A scribble of one opaque colour: every pixel whose centre is nearer to the line than half its
+// width is painted, and no pixel farther away, with round caps and joins, however the line turns
+// or doubles back (short, long, horizontal, vertical and repeated points included), and for
+// lines long enough to be drawn in several runs.
+TEST_F(RenderTest, OpaqueRoundLinesCoverExactlyTheirWidth) {
+    std::vector<Vec2> points = {{-1.5f, 0},    {-1.5f, 0},     {-1.2f, 0.05f}, {-1.2f, 0.8f},
+                                {-0.4f, 0.8f}, {-0.35f, 0.1f}, {0.3f, -0.6f},  {0.31f, -0.6f},
+                                {1.2f, 0.4f},  {0.2f, 0.45f},  {1.4f, 0.5f}};
+    for (int i = 0; i < 200; ++i) {
+        float t = static_cast<float>(i) * 0.07f;
+        points.push_back({1.4f - 0.012f * i, -1.2f + 0.35f * std::sin(t * 3)});
+    }
+    const std::vector<Vec2> hook = {{1.6f, 1.0f}, {0.8f, 1.1f}, {0.9f, 0.7f}};
+    const float width = 0.2f;
+    engine::DrawList list = referenceFrame();
+    Color coral = Color::hex(0xFF6F59);
+    for (const auto& line : {points, hook})
+        list.items.push_back(lineItem(line, width, std::vector<Color>(line.size(), coral), 8));
+    draw(list);
+
+    auto distance = [&](Vec2 p) {
+        float best = 1e9f;
+        for (const auto& line : {points, hook}) {
+            for (size_t i = 0; i + 1 < line.size(); ++i) {
+                Vec2 a = line[i], d = line[i + 1] - a;
+                float l2 = engine::dot(d, d);
+                float t = l2 > 0 ? std::clamp(engine::dot(p - a, d) / l2, 0.f, 1.f) : 0;
+                best = std::min(best, (p - (a + d * t)).length());
+            }
+        }
+        return best;
+    };
+    int checked = 0;
+    for (int y = pixelOf({0, 1.2f}).second; y < pixelOf({0, -1.8f}).second; ++y) {
+        for (int x = pixelOf({-1.8f, 0}).first; x < pixelOf({1.8f, 0}).first; ++x) {
+            // The centre of pixel (x, y) in world units.
+            Vec2 c{(static_cast<float>(x) + 0.5f) / 150 - 3.6f,
+                   6.4f - (static_cast<float>(y) + 0.5f) / 150};
+            float d = distance(c) - width / 2;
+            if (std::abs(d) < 0.01f / 150) continue;  // on the rim: either is right
+            bool painted = renderer->pixel(x, y) == rgba(coral);
+            ASSERT_EQ(painted, d < 0)
+                << "pixel " << x << ", " << y << " at " << d * 150 << " px from the rim";
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 100000);
+}
+
+TEST_F(RenderTest, ARoundLineOfOnePointIsADot) {
+    engine::DrawList list = referenceFrame();
+    list.items.push_back(lineItem({{0.5f, 0.5f}}, 0.4f, {Color::white()}, 8));
+    draw(list);
+    EXPECT_TRUE(near(at({0.5f, 0.5f}), kWhite));
+    EXPECT_TRUE(near(at({0.5f, 0.68f}), kWhite));
+    EXPECT_TRUE(near(at({0.5f, 0.72f}), kBlack));
+    EXPECT_TRUE(near(at({0.65f, 0.65f}), kBlack)) << "round, not square";
+}
+
 TEST_F(RenderTest, LineColoursBlendFromPointToPoint) {
     engine::DrawList list = referenceFrame();
     list.items.push_back(
@@ -444,6 +503,44 @@ TEST_F(RenderTest, UnreadableSpritesDrawAPlaceholderAndAreReportedOnce) {
     }
     // The asset loader reports a known placeholder; the renderer reports each file it failed.
     EXPECT_EQ(log.countAt(engine::LogLevel::Error), 2u);
+}
+
+// Fully transparent texels are skipped when a sprite is drawn; a sprite whose clear parts are
+// instead barely visible (alpha 1 of 255) is drawn everywhere. The two pictures must agree.
+TEST_F(RenderTest, ClearPartsOfAScaledSpriteAreSkippedWithoutChangingAPixel) {
+    auto blocks = [](uint8_t clear) {
+        return [clear](int x, int y) {
+            bool solid = (x / 25 + y / 25) % 3 == 0 || (x > 60 && x < 64);
+            return solid ? Rgba{255, 201, 60, 255} : Rgba{0, 0, 0, clear};
+        };
+    };
+    writeImage(dir.file("skipped.png"), 150, blocks(0));
+    writeImage(dir.file("drawn.png"), 150, blocks(1));
+    engine::Sprite skipped = fileSprite("test/skipped", dir.file("skipped.png"));
+    engine::Sprite drawn = fileSprite("test/drawn", dir.file("drawn.png"));
+    // Shrunk, stretched and mirrored, all upright.
+    const Affine places[] = {Affine::trs({-1.5f, 1}, 0, {0.7f, 0.7f}),
+                             Affine::trs({0.5f, 1}, 0, {1.6f, 0.9f}),
+                             Affine::trs({-1, -1.5f}, 0, {-1.3f, 1.1f})};
+    auto frame = [&](const engine::Sprite* sprite) {
+        engine::DrawList list = referenceFrame();
+        list.background = Color::hex(0x1E90B8);
+        for (const Affine& m : places) list.items.push_back(spriteItem(sprite, m));
+        renderer->render(list);
+        std::vector<Rgba> px;
+        for (int y = 600; y < 1500; ++y)
+            for (int x = 150; x < 950; ++x) px.push_back(renderer->pixel(x, y));
+        return px;
+    };
+    std::vector<Rgba> a = frame(&skipped), b = frame(&drawn);
+    size_t worst = 0;
+    for (size_t i = 0; i < a.size(); ++i) {
+        int d = std::max(
+            {std::abs(a[i].r - b[i].r), std::abs(a[i].g - b[i].g), std::abs(a[i].b - b[i].b)});
+        worst = std::max(worst, static_cast<size_t>(d));
+    }
+    EXPECT_LE(worst, 1u);
+    EXPECT_NE(std::count(a.begin(), a.end(), Rgba{255, 201, 60, 255}), 0);
 }
 
 TEST(RenderCapture, AFrameOfAWorldIsWrittenAsAPngOfTheScreensSize) {
