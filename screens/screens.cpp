@@ -6,6 +6,7 @@
 namespace activities {
 void registerCallingViewScreen(engine::Engine& engine);
 void registerCardMatchScreen(engine::Engine& engine);
+void registerColoringMermaidScreen(engine::Engine& engine);
 }
 
 namespace screens {
@@ -19,6 +20,7 @@ void registerAll(engine::Engine& engine) {
     shell::registerShellScreens(engine);
     activities::registerCallingViewScreen(engine);
     activities::registerCardMatchScreen(engine);
+    activities::registerColoringMermaidScreen(engine);
 }
 
 }  // namespace screens

@@ -157,10 +157,13 @@ TEST(ScreenFlow, MonkeyOnTitleAndMenu) {
         game.loadScreen(screen);
         // Back presses have no handler yet; the monkey stays on the road the shell has.
         testkit::MonkeyReport r = testkit::runMonkey(game, 600, 5);
-        // Activities still to be built are refused with one line each; nothing else may fail.
+        // Activities still to be built are refused with one line each, and so is a saved
+        // picture on this game without a renderer; nothing else may fail.
         std::vector<std::string> errors;
         for (const std::string& e : r.errorLines)
-            if (e.find("is not built yet") == std::string::npos) errors.push_back(e);
+            if (e.find("is not built yet") == std::string::npos &&
+                e.find("capture: could not write") == std::string::npos)
+                errors.push_back(e);
         EXPECT_TRUE(errors.empty()) << screen << ": " << errors.front();
         EXPECT_LT(r.maxObjects, 400u) << screen;
     }
