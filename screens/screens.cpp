@@ -7,7 +7,7 @@ namespace activities {
 void registerCallingViewScreen(engine::Engine& engine);
 void registerCardMatchScreen(engine::Engine& engine);
 void registerColoringMermaidScreen(engine::Engine& engine);
-}
+}  // namespace activities
 
 namespace screens {
 

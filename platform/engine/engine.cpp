@@ -74,7 +74,9 @@ void Engine::doLoad(const std::string& name) {
     world_->endBuild();
 }
 
-void Engine::requestCapture(const std::string& path) { captures_.push_back(path); }
+void Engine::requestCapture(const std::string& path) {
+    captures_.push_back(path);
+}
 
 const DrawList& Engine::buildFrame() {
     Vec2 screen = backend_.screenSize();

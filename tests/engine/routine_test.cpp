@@ -14,8 +14,12 @@ struct Runner : engine::Script<Runner> {
 
     struct Guard {
         int* n;
-        explicit Guard(int* c) : n(c) { if (n) ++*n; }
-        ~Guard() { if (n) --*n; }
+        explicit Guard(int* c) : n(c) {
+            if (n) ++*n;
+        }
+        ~Guard() {
+            if (n) --*n;
+        }
     };
     std::string at() { return "@" + std::to_string(engine().time().frameCount()); }
 
@@ -47,7 +51,6 @@ struct Runner : engine::Script<Runner> {
     }
 };
 
-
 }  // namespace
 
 TEST(Routine, WaitsToTheExactFrame) {
@@ -60,7 +63,7 @@ TEST(Routine, WaitsToTheExactFrame) {
     r.ready = true;
     game.frame();
     game.advance(0.5);
-    std::vector<std::string> want = {"begin@0",  "seconds@90", "next@91",        "until@94",
+    std::vector<std::string> want = {"begin@0",  "seconds@90",     "next@91", "until@94",
                                      "child@94", "child done@124", "end@124"};
     EXPECT_EQ(r.steps, want);
 }
