@@ -85,6 +85,9 @@ void fitRegion(engine::PolygonCollider2D& collider, const engine::Sprite& s) {
     }
     collider.fitToSprite(s);
     traced.emplace(key, collider.paths());
+    // The outline is all the page needs; a region's full-page alpha (over a megabyte) is read
+    // again from its file should anything ever ask for it.
+    if (s.source) s.alpha.reset();
 }
 
 // A UI object centred at `centre` from its anchor point (canvas pixels, y down).
