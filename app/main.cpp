@@ -12,15 +12,12 @@
 #include <vector>
 
 #include "app/autopilot.h"
+#include "app/backends.h"
 #include "app/cli.h"
 #include "app/script.h"
 #include "platform/engine/engine.h"
 #include "platform/headless/headless.h"
 #include "screens/screens.h"
-#if TIDEPOOL_HAVE_SDL
-#include "platform/sdl/sdl_backend.h"
-#include "platform/sdl/surface_renderer.h"
-#endif
 
 namespace fs = std::filesystem;
 
@@ -121,61 +118,22 @@ int main(int argc, char** argv) {
     }
     ec.dataDir = data.string();
 
-    std::unique_ptr<engine::Backend> backend;
-    headless::HeadlessBackend* headlessBackend = nullptr;
-#if TIDEPOOL_HAVE_SDL
-    sdl::SurfaceRenderer* offscreen = nullptr;
-    sdl::SdlBackend* window = nullptr;
-#endif
-    if (opt.headless) {
-        auto hb = std::make_unique<headless::HeadlessBackend>();
-        headlessBackend = hb.get();
-#if TIDEPOOL_HAVE_SDL
-        std::string error;
-        if (auto r = sdl::SurfaceRenderer::create(hb->screenSize(), &error)) {
-            offscreen = r.get();
-            hb->setRenderer(std::move(r));
-        } else {
-            std::fprintf(stderr, "tidepool: no offscreen frames: %s\n", error.c_str());
-        }
-#endif
-        backend = std::move(hb);
-    } else {
-#if TIDEPOOL_HAVE_SDL
-        sdl::WindowOptions wo;
-        wo.width = opt.width;
-        wo.height = opt.height;
-        wo.fullscreen = opt.fullscreen;
-        wo.renderer = opt.renderer;
-        wo.mute = opt.mute;
-        std::string error;
-        auto sb = sdl::SdlBackend::create(wo, error);
-        if (!sb) return refuse(error);
-        window = sb.get();
-        backend = std::move(sb);
-#else
-        return refuse("this build has no window support; run with --headless");
-#endif
-    }
+    app::Backends backends = app::makeBackends(opt, why);
+    if (!backends.backend) return refuse(why);
 
-    engine::Engine engine(*backend, ec);
+    engine::Engine engine(*backends.backend, ec);
     if (!opt.logFile.empty() && !engine.log().openFile(opt.logFile)) {
         return refuse("cannot write the log file " + opt.logFile);
     }
     if (!dataWarning.empty()) engine.log().warning(dataWarning);
-#if TIDEPOOL_HAVE_SDL
-    // The backend's own diagnostics (a missing picture, a clip that does not decode) go to the
-    // game's log like every other line.
-    if (offscreen) offscreen->setLog(&engine.log());
-    if (window) window->setLog(&engine.log());
-#endif
+    backends.attachLog(engine.log());
     screens::registerAll(engine);
     std::string first = opt.scene.empty() ? std::string(screens::kFirstScreen) : opt.scene;
     if (!engine.hasScreen(first)) return refuse("no screen named " + first);
     engine.loadScreenNow(first);
 
-    if (headlessBackend) {
-        app::Autopilot pilot(engine, *headlessBackend, std::move(script),
+    if (backends.headless) {
+        app::Autopilot pilot(engine, *backends.headless, std::move(script),
                              opt.shots.empty() ? "." : opt.shots);
         long frames = opt.frames;
         if (frames < 0 && opt.script.empty()) frames = 600;

@@ -1,7 +1,7 @@
 #include "screens/screens.h"
 
 #include "platform/engine/engine.h"
-#include "shell/shell_screens.h"
+#include "shell/screens/shell_screens.h"
 
 namespace activities {
 void registerCallingViewScreen(engine::Engine& engine);

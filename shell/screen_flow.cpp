@@ -4,7 +4,7 @@
 #include "platform/engine/physics.h"
 #include "platform/engine/ui.h"
 #include "shell/data_manager.h"
-#include "shell/sound_helper.h"
+#include "shell/services.h"
 
 namespace shell {
 
@@ -53,7 +53,7 @@ void MainScreen::idleEffect() {
 }
 
 void MainScreen::playTitleSnd() {
-    if (SoundHelperCS::instance) SoundHelperCS::instance->playSound(titleSnd);
+    playSound(titleSnd);
 }
 
 void MainScreen::redirToLevels() {
@@ -71,7 +71,7 @@ void MainScreen::update() {
     const std::string& name = hit->gameObject().name;
     if (name != "play-button" && name != "more-games") return;
     // Both buttons sound and sparkle where they were pressed.
-    if (SoundHelperCS::instance) SoundHelperCS::instance->playSound(playSnd);
+    playSound(playSnd);
     engine::Rect b = hit->bounds();
     engine::GameObject& fx = world().instantiate(prefabEvent);
     fx.transform().setPosition({b.x + b.w / 2, b.y + b.h / 2, 0});
@@ -80,14 +80,10 @@ void MainScreen::update() {
         col1 = hit->gameObject().getComponent<engine::BoxCollider2D>();
         if (col1) col1->setEnabled(false);
         invoke("redirToLevels", 2);
-    } else if (onMoreGames) {
-        onMoreGames(*this);
     }
 }
 
 // ---- Activity menu ----
-
-std::function<void()> LevelScreenCS::interstitialCadence;
 
 std::string activitySceneName(int index) {
     static const char* const kScenes[] = {
@@ -101,10 +97,8 @@ std::string activitySceneName(int index) {
 }
 
 void LevelScreenCS::start() {
-    if (SoundHelperCS* s = SoundHelperCS::instance) {
-        s->playBGM();
-        s->stopSound();
-    }
+    playBGM();
+    stopSound();
     if (DataManager* d = DataManager::instance) {
         d->CurrentLevel = 0;
         d->isHintShow = true;
@@ -136,8 +130,7 @@ void LevelScreenCS::AnimBtns() {
 }
 
 void LevelScreenCS::Redirect(int index) {
-    if (SoundHelperCS::instance) SoundHelperCS::instance->playTapSounds();
-    if (interstitialCadence) interstitialCadence();
+    playTapSounds();
     if (DataManager::instance) DataManager::instance->CurrentLevel = index;
     std::string scene = activitySceneName(index);
     if (scene.empty()) return;

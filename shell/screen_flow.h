@@ -46,9 +46,6 @@ public:
     void idleEffect();
     void playTitleSnd();
     void redirToLevels();
-    /// Called when "more-games" is pressed, after its sound and sparkle; the more-apps panel
-    /// hooks in here.
-    std::function<void(MainScreen&)> onMoreGames;
 };
 
 /// Scene names of the activities by their menu number (1 to 19); empty for any other number.
@@ -68,8 +65,6 @@ public:
     void update() override;
     void Redirect(int index);
     void AnimBtns();
-    /// The interstitial cadence of the ad manager runs here when it exists.
-    static std::function<void()> interstitialCadence;
 };
 
 }  // namespace shell

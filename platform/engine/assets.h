@@ -24,6 +24,7 @@ struct AlphaMask {
 };
 
 class MediaProbe;
+struct TracedOutline;
 
 struct Sprite {
     std::string name;
@@ -37,6 +38,9 @@ struct Sprite {
     mutable std::shared_ptr<const AlphaMask> alpha;
     /// Reads `path` for `alphaMask`; null for sprites made in code.
     MediaProbe* source = nullptr;
+    /// The outline last traced from the alpha (`traceSprite`), so that a screen loaded again
+    /// does not trace its pictures again. It lives as long as the sprite, that is the engine.
+    mutable std::shared_ptr<const TracedOutline> outline;
 
     /// The alpha channel, read from the file the first time it is asked for; null when there is
     /// none (a damaged file, a sprite made in code without one).

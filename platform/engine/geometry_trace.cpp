@@ -117,7 +117,9 @@ Path simplifyLoop(const Path& loop, float tolerance) {
     return out;
 }
 
-std::vector<Path> traceSprite(const Sprite& sprite, const TraceOptions& options) {
+namespace {
+
+std::vector<Path> trace(const Sprite& sprite, const TraceOptions& options) {
     const float ppu = sprite.pixelsPerUnit > 0 ? sprite.pixelsPerUnit : 150.f;
     const AlphaMask* mask = sprite.alphaMask();
     if (!mask || mask->width <= 0 || mask->height <= 0) {
@@ -152,6 +154,26 @@ std::vector<Path> traceSprite(const Sprite& sprite, const TraceOptions& options)
     for (Path& path : simplified)
         for (Vec2& p : path) p = (p - origin) / ppu;
     return simplified;
+}
+
+}  // namespace
+
+bool TracedOutline::tracedFrom(const Sprite& sprite, const TraceOptions& with) const {
+    return options == with && mask == (sprite.source ? nullptr : sprite.alpha) &&
+           pivot == sprite.pivot && width == sprite.width && height == sprite.height &&
+           pixelsPerUnit == sprite.pixelsPerUnit;
+}
+
+std::vector<Path> traceSprite(const Sprite& sprite, const TraceOptions& options) {
+    if (sprite.outline && sprite.outline->tracedFrom(sprite, options)) return sprite.outline->paths;
+    std::vector<Path> paths = trace(sprite, options);
+    sprite.outline = std::make_shared<const TracedOutline>(
+        TracedOutline{options, sprite.source ? nullptr : sprite.alpha, sprite.pivot, sprite.width,
+                      sprite.height, sprite.pixelsPerUnit, paths});
+    // A large picture's alpha (a full-page colouring region is over a megabyte) is needed for
+    // nothing but the trace.
+    if (sprite.source) sprite.alpha.reset();
+    return paths;
 }
 
 }  // namespace engine

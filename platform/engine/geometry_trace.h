@@ -29,10 +29,28 @@ struct TraceOptions {
     int maxPoints = 64;
     /// Loops enclosing less than this many square pixels (specks, pinholes) are dropped.
     float minArea = 16;
+
+    bool operator==(const TraceOptions&) const = default;
+};
+
+/// A sprite's traced outline and everything it was traced from: a sprite changed in place
+/// (another alpha, pivot or size) is traced again.
+struct TracedOutline {
+    TraceOptions options;
+    /// The alpha of a sprite made in code (a file's is read anew and never changes).
+    std::shared_ptr<const AlphaMask> mask;
+    Vec2 pivot;
+    int width = 0, height = 0;
+    float pixelsPerUnit = 0;
+    std::vector<Path> paths;
+
+    bool tracedFrom(const Sprite& sprite, const TraceOptions& with) const;
 };
 
 /// The sprite's outline in the sprite's local units (pixels per unit, pivot at the origin).
-/// Without alpha the sprite's rectangle stands in.
+/// Without alpha the sprite's rectangle stands in. The outline is kept on the sprite and a
+/// second call with the same options returns it; a picture read from a file then lets go of
+/// its alpha, which is read again should anything ask for it.
 std::vector<Path> traceSprite(const Sprite& sprite, const TraceOptions& options = {});
 
 }  // namespace engine

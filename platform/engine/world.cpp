@@ -308,19 +308,30 @@ void forEachActive(const std::vector<GameObject*>& roots, F&& f) {
 }
 }  // namespace
 
-GameObject* World::find(std::string_view nameOrPath) const {
+GameObject* World::findAmong(std::string_view nameOrPath, bool screenOnly) const {
     if (size_t slash = nameOrPath.find('/'); slash != std::string_view::npos) {
         std::string_view rootName = nameOrPath.substr(0, slash);
         for (GameObject* r : roots_) {
             if (r->destroyed() || !r->activeSelf() || r->name != rootName) continue;
+            if (screenOnly && r->keptAcrossLoads()) continue;
             GameObject* hit = r->findChild(nameOrPath.substr(slash + 1));
             if (hit && hit->activeInHierarchy()) return hit;
         }
         return nullptr;
     }
-    for (GameObject* r : roots_)
+    for (GameObject* r : roots_) {
+        if (screenOnly && r->keptAcrossLoads()) continue;
         if (GameObject* hit = findIn(*r, nameOrPath)) return hit;
+    }
     return nullptr;
+}
+
+GameObject* World::find(std::string_view nameOrPath) const {
+    return findAmong(nameOrPath, false);
+}
+
+GameObject* World::findInScreen(std::string_view nameOrPath) const {
+    return findAmong(nameOrPath, true);
 }
 
 GameObject* World::findWithTag(std::string_view tag) const {

@@ -51,6 +51,16 @@ public:
 
     /// First active object with this name (or '/'-separated path from a root).
     GameObject* find(std::string_view nameOrPath) const;
+    /// As `find`, among the objects of the loaded screen only: roots kept across loads (the
+    /// shared services, a kept panel) are passed over, so their "Canvas" never stands in for the
+    /// screen's own.
+    GameObject* findInScreen(std::string_view nameOrPath) const;
+    /// The component of `findInScreen(nameOrPath)`, or null.
+    template <class T>
+    T* findInScreen(std::string_view nameOrPath) const {
+        GameObject* o = findInScreen(nameOrPath);
+        return o ? o->getComponent<T>() : nullptr;
+    }
     GameObject* findWithTag(std::string_view tag) const;
     std::vector<GameObject*> findObjectsWithTag(std::string_view tag) const;
     /// Includes inactive objects when asked.
@@ -108,6 +118,7 @@ private:
     void cloneInto(GameObject& src, GameObject* parent, CloneMap& map, GameObject*& rootCopy);
     void reserveClone(GameObject& src, CloneMap& map);
     void freeObject(GameObject* obj);
+    GameObject* findAmong(std::string_view nameOrPath, bool screenOnly) const;
 
     Engine& engine_;
     Registry registry_;

@@ -196,3 +196,21 @@ TEST(World, ChildOfADestroyedParentGoesWithIt) {
     EXPECT_FALSE(born);
     EXPECT_FALSE(moved);
 }
+
+TEST(World, FindInScreenPassesOverKeptRoots) {
+    // A kept service made on an earlier screen comes first in the hierarchy; a screen that looks
+    // for its own "Canvas" must not get the service's.
+    testkit::Game game(testkit::GameOptions::bare());
+    GameObject& service = game.world().createObject("Panel");
+    GameObject& keptCanvas = game.world().createObject("Canvas", &service);
+    service.dontDestroyOnLoad();
+    GameObject& kept = game.world().createObject("Canvas");
+    kept.dontDestroyOnLoad();
+    GameObject& own = game.world().createObject("Canvas");
+    game.world().createObject("Button", &own);
+
+    EXPECT_EQ(game.world().find("Canvas"), &keptCanvas);
+    EXPECT_EQ(game.world().findInScreen("Canvas"), &own);
+    EXPECT_EQ(game.world().findInScreen("Canvas/Button"), own.transform().children()[0]);
+    EXPECT_EQ(game.world().findInScreen<engine::Transform>("Panel"), nullptr);
+}

@@ -5,7 +5,7 @@
 #include "platform/engine/tween.h"
 #include "platform/engine/ui.h"
 #include "platform/services/services.h"
-#include "screens/services.h"
+#include "screens/kit/services.h"
 #include "shell/data_manager.h"
 #include "shell/effects.h"
 #include "shell/hints.h"

@@ -7,7 +7,7 @@
 #include "platform/engine/physics.h"
 #include "platform/engine/ui.h"
 #include "shell/data_manager.h"
-#include "shell/sound_helper.h"
+#include "shell/services.h"
 
 namespace activities {
 
@@ -18,32 +18,8 @@ using shell::DataManager;
 
 namespace {
 
-GameObject* findActiveIn(GameObject& obj, const std::string& name) {
-    if (!obj.activeSelf() || obj.destroyed()) return nullptr;
-    if (obj.name == name) return &obj;
-    for (GameObject* c : obj.transform().children())
-        if (GameObject* hit = findActiveIn(*c, name)) return hit;
-    return nullptr;
-}
-
-// Objects of this screen by name. Objects kept from earlier screens are passed over, so a kept
-// panel's "Canvas" can never stand in for the screen's own.
-GameObject* findOnScreen(engine::World& world, const std::string& name) {
-    for (GameObject* root : world.roots()) {
-        if (root->keptAcrossLoads()) continue;
-        if (GameObject* hit = findActiveIn(*root, name)) return hit;
-    }
-    return nullptr;
-}
-
-template <class T>
-T* componentOnScreen(engine::World& world, const std::string& name) {
-    GameObject* o = findOnScreen(world, name);
-    return o ? o->getComponent<T>() : nullptr;
-}
-
 void setInteractable(engine::World& world, const std::string& name, bool on) {
-    if (auto* b = componentOnScreen<engine::Button>(world, name)) b->interactable = on;
+    if (auto* b = world.findInScreen<engine::Button>(name)) b->interactable = on;
 }
 
 // Floats as the logs write them: the shortest text that reads back as the same float.
@@ -67,15 +43,15 @@ std::string colorText(Color c) {
 
 void mermaidColoringScript::start() {
     engine::World& w = world();
-    uiBtnsCanvas_ = componentOnScreen<engine::Canvas>(w, "UiBtns");
-    paletteCanvas_ = componentOnScreen<engine::Canvas>(w, "Canvas");
-    btnNext_ = componentOnScreen<engine::Button>(w, "BtnNext");
-    btnPrev_ = componentOnScreen<engine::Button>(w, "BtnPrev");
-    border_ = componentOnScreen<engine::SpriteRenderer>(w, "Border");
+    uiBtnsCanvas_ = w.findInScreen<engine::Canvas>("UiBtns");
+    paletteCanvas_ = w.findInScreen<engine::Canvas>("Canvas");
+    btnNext_ = w.findInScreen<engine::Button>("BtnNext");
+    btnPrev_ = w.findInScreen<engine::Button>("BtnPrev");
+    border_ = w.findInScreen<engine::SpriteRenderer>("Border");
 
     // The brush-size panel starts closed.
     btnSizeSelected = false;
-    if (GameObject* section = findOnScreen(w, "SlideSection")) {
+    if (GameObject* section = w.findInScreen("SlideSection")) {
         if (auto* image = section->getComponent<engine::Image>()) image->setEnabled(false);
         mySlider = section->getComponentInChildren<engine::Slider>(true);
         if (mySlider) mySlider->gameObject().setActive(false);
@@ -83,7 +59,7 @@ void mermaidColoringScript::start() {
     brush_width = 0.1f;
     // The palette takes its colours; no ring shows, whatever colour is chosen.
     for (int i = 0; i < 30; ++i) {
-        auto* image = componentOnScreen<engine::Image>(w, "Button (" + std::to_string(i) + ")");
+        auto* image = w.findInScreen<engine::Image>("Button (" + std::to_string(i) + ")");
         if (image && i < static_cast<int>(colorList.size())) image->color = colorList[i];
         if (i >= static_cast<int>(colorBtn.size()) || !colorBtn[i]) continue;
         for (engine::Image* ring :
@@ -101,8 +77,8 @@ void mermaidColoringScript::start() {
     engine().log().info(std::string(" val of IsFirstTime") + (isFloodFill ? "True" : "False"));
     // The button of the current mode is greyed out.
     if (isFloodFill) {
-        if (GameObject* size = findOnScreen(w, "BtnSize")) size->setActive(false);
-        if (GameObject* eraser = findOnScreen(w, "BtnEraser")) eraser->setActive(false);
+        if (GameObject* size = w.findInScreen("BtnSize")) size->setActive(false);
+        if (GameObject* eraser = w.findInScreen("BtnEraser")) eraser->setActive(false);
         setInteractable(w, "BtnFloodFill", false);
     } else {
         setInteractable(w, "BtnBrush", false);
@@ -152,8 +128,7 @@ void mermaidColoringScript::ShowColorImg() {
 }
 
 void mermaidColoringScript::update() {
-    DataManager* dm = DataManager::instance;
-    if (dm && dm->checkBackTouch()) return;  // a stroke in progress stays in progress
+    if (shell::checkBackTouch()) return;  // a stroke in progress stays in progress
     if (colorCount >= 0 && colorCount < static_cast<int>(colorList.size()))
         curColor = colorList[colorCount];
     if (!isFloodFill) {
@@ -230,12 +205,8 @@ void mermaidColoringScript::AddAPoint(Vec2 point) {
         line->points.push_back({point.x, point.y, 0});
 }
 
-void mermaidColoringScript::playTap() {
-    if (shell::SoundHelperCS* s = shell::SoundHelperCS::instance) s->playTapSounds();
-}
-
 void mermaidColoringScript::paint(int colorCode) {
-    playTap();
+    shell::playTapSounds();
     isTapEraser = false;
     colorCount = colorCode;
     if (DataManager* dm = DataManager::instance) dm->colorCount = colorCode;
@@ -251,19 +222,19 @@ void mermaidColoringScript::paint(int colorCode) {
 }
 
 void mermaidColoringScript::eraseBtn() {
-    playTap();
+    shell::playTapSounds();
     isTapEraser = true;
 }
 
 void mermaidColoringScript::switchToFloodFill() {
-    playTap();
+    shell::playTapSounds();
     isFloodFill = true;
     if (DataManager* dm = DataManager::instance) dm->isFloodFill = true;
     refreshScene();
 }
 
 void mermaidColoringScript::switchToDrawing() {
-    playTap();
+    shell::playTapSounds();
     isFloodFill = false;
     if (DataManager* dm = DataManager::instance) dm->isFloodFill = false;
     refreshScene();
@@ -271,7 +242,7 @@ void mermaidColoringScript::switchToDrawing() {
 
 void mermaidColoringScript::brushSizeBtn() {
     btnSizeSelected = !btnSizeSelected;
-    if (GameObject* section = findOnScreen(world(), "SlideSection")) {
+    if (GameObject* section = world().findInScreen("SlideSection")) {
         if (auto* image = section->getComponent<engine::Image>())
             image->setEnabled(btnSizeSelected);
     }
@@ -285,7 +256,7 @@ void mermaidColoringScript::SetBrushWidth(float new_width) {
 
 void mermaidColoringScript::showNext() {
     if (whichPage > 10) return;
-    playTap();
+    shell::playTapSounds();
     ++whichPage;
     if (DataManager* dm = DataManager::instance) dm->whichPage = whichPage;
     refreshScene();
@@ -293,14 +264,14 @@ void mermaidColoringScript::showNext() {
 
 void mermaidColoringScript::showPrev() {
     if (whichPage < 1) return;
-    playTap();
+    shell::playTapSounds();
     --whichPage;
     if (DataManager* dm = DataManager::instance) dm->whichPage = whichPage;
     refreshScene();
 }
 
 void mermaidColoringScript::resetBtn() {
-    playTap();
+    shell::playTapSounds();
     refreshScene();
 }
 

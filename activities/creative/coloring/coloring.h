@@ -79,7 +79,6 @@ private:
     /// The pointer's world position through `m_camera`.
     engine::Vec2 pointerWorld() const;
     void setCanvasesEnabled(bool on);
-    void playTap();
 
     engine::Ref<engine::Canvas> uiBtnsCanvas_, paletteCanvas_;
     engine::Ref<engine::Button> btnNext_, btnPrev_;

@@ -6,17 +6,15 @@
 // (six columns, five rows) and a column of tools. Every control is at least one world unit
 // across.
 #include <cstdio>
-#include <map>
 #include <tuple>
 
 #include "activities/creative/coloring/coloring.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/physics.h"
-#include "platform/engine/ui.h"
-#include "screens/back_bar.h"
-#include "screens/services.h"
+#include "screens/kit/back_bar.h"
+#include "screens/kit/kit.h"
+#include "screens/kit/services.h"
 #include "shell/data_manager.h"
-#include "shell/shell_screens.h"
 
 namespace activities {
 
@@ -24,6 +22,9 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 using engine::World;
+using screens::Kit;
+using screens::Look;
+using screens::Place;
 
 namespace {
 
@@ -69,45 +70,10 @@ std::string twoDigits(int n) {
     return buf;
 }
 
-const engine::Sprite* sprite(World& w, const std::string& name) {
-    return w.engine().assets().sprite("coloring/" + name);
-}
-
-// Fits the region's collider to its sprite's alpha. The outline is traced once per sprite and
-// run, so reloading the screen (every page turn, mode switch and reset) does not trace the twelve
-// pages again. Keyed by the sprite's file and size.
-void fitRegion(engine::PolygonCollider2D& collider, const engine::Sprite& s) {
-    static std::map<std::string, std::vector<engine::Path>> traced;
-    std::string key = s.path + "#" + std::to_string(s.width) + "x" + std::to_string(s.height);
-    if (auto it = traced.find(key); it != traced.end()) {
-        collider.setPaths(it->second);
-        return;
-    }
-    collider.fitToSprite(s);
-    traced.emplace(key, collider.paths());
-    // The outline is all the page needs; a region's full-page alpha (over a megabyte) is read
-    // again from its file should anything ever ask for it.
-    if (s.source) s.alpha.reset();
-}
-
-// A UI object centred at `centre` from its anchor point (canvas pixels, y down).
-GameObject& uiObject(World& w, const std::string& name, GameObject& parent, Vec2 anchor, Vec2 size,
-                     Vec2 centre) {
-    GameObject& o = w.createObject(name, &parent);
-    auto& rt = o.addComponent<engine::RectTransform>();
-    rt.anchorMin = rt.anchorMax = anchor;
-    rt.pivot = {0.5f, 0.5f};
-    rt.sizeDelta = size;
-    rt.anchoredPosition = centre;
-    return o;
-}
-
-engine::Button& toolButton(World& w, const std::string& name, GameObject& canvas,
-                           const std::string& art, Vec2 anchor, float size, Vec2 centre,
-                           mermaidColoringScript& book, void (mermaidColoringScript::*action)()) {
-    GameObject& o = uiObject(w, name, canvas, anchor, {size, size}, centre);
-    o.addComponent<engine::Image>().sprite = sprite(w, art);
-    auto& b = o.addComponent<engine::Button>();
+engine::Button& toolButton(const Kit& kit, const std::string& name, GameObject& canvas,
+                           const std::string& art, Place place, mermaidColoringScript& book,
+                           void (mermaidColoringScript::*action)()) {
+    engine::Button& b = kit.imageButton(name, canvas, place, art);
     b.onClick.addPersistentListener(book, action);
     return b;
 }
@@ -125,121 +91,93 @@ engine::Template brushTemplate() {
             }};
 }
 
-engine::Camera* screenCamera(World& w) {
-    for (GameObject* root : w.roots())
-        if (!root->keptAcrossLoads() && root->name == "Main Camera")
-            return root->getComponent<engine::Camera>();
-    return nullptr;
-}
-
-void addPages(World& w, mermaidColoringScript& book) {
+void addPages(const Kit& kit, mermaidColoringScript& book) {
     // Every page turn reloads the screen, so only the page shown on this load can ever be seen or
     // tapped: the other pages get no regions, which spares loading and tracing some 150 full-page
     // region sprites on every first visit.
     int shown = shell::DataManager::instance ? shell::DataManager::instance->whichPage : 0;
-    GameObject& pages = w.createObject("Pages");
-    GameObject& frames = w.createObject("Frames");
+    GameObject& pages = kit.object("Pages");
+    GameObject& frames = kit.object("Frames");
     for (int i = 0; i < kPages; ++i) {
         std::string id = twoDigits(i);
-        GameObject& page = w.createObject("Page (" + std::to_string(i) + ")", &pages);
-        page.transform().localPosition = kPageCenter;
+        GameObject& page = kit.object("Page (" + std::to_string(i) + ")", &pages, kPageCenter);
         page.transform().localScale = {kPageScale, kPageScale, 1};
         auto& outline = page.addComponent<engine::SpriteRenderer>();
-        outline.sprite = sprite(w, "page_" + id + "_outline");
+        outline.sprite = kit.sprite("page_" + id + "_outline");
         outline.sortingOrder = kOutlineOrder;
         for (int k = 0; i == shown && k < kRegions[i]; ++k) {
-            GameObject& region = w.createObject("Region (" + std::to_string(k) + ")", &page);
-            auto& sr = region.addComponent<engine::SpriteRenderer>();
-            sr.sprite = sprite(w, "page_" + id + "_r" + twoDigits(k));
-            sr.sortingOrder = kRegionOrder;
-            fitRegion(region.addComponent<engine::PolygonCollider2D>(), *sr.sprite);
+            auto& sr =
+                kit.spriteObject("Region (" + std::to_string(k) + ")",
+                                 "page_" + id + "_r" + twoDigits(k), {}, kRegionOrder, &page);
+            sr.gameObject().addComponent<engine::PolygonCollider2D>().fitToSprite(*sr.sprite);
         }
         book.colorImagesMain.push_back(&outline);
 
         // Where each page's frame is shown; the holder itself never draws.
-        GameObject& holder = w.createObject("Frame (" + std::to_string(i) + ")", &frames);
-        holder.transform().localPosition = kPageCenter;
-        auto& frame = holder.addComponent<engine::SpriteRenderer>();
-        frame.sprite = sprite(w, "frame_" + id);
+        auto& frame = kit.spriteObject("Frame (" + std::to_string(i) + ")", "frame_" + id,
+                                       kPageCenter, 0, &frames);
         frame.setEnabled(false);
         book.borderSprite.push_back(&frame);
     }
-    GameObject& border = w.createObject("Border");
+    GameObject& border = kit.object("Border");
     border.transform().localScale = {kPageScale, kPageScale, 1};
     border.addComponent<engine::SpriteRenderer>().sortingOrder = kFrameOrder;
 }
 
-void addPalette(World& w, mermaidColoringScript& book) {
-    GameObject& canvas = w.createObject("Canvas");
-    canvas.addComponent<engine::Canvas>().sortingOrder = 0;
-    // The tray keeps strokes from starting between the paint dots.
-    GameObject& tray = w.createObject("Tray", &canvas);
-    auto& trt = tray.addComponent<engine::RectTransform>();
-    trt.anchorMin = {0, 1};
-    trt.anchorMax = {1, 1};
-    trt.pivot = {0.5f, 1};
-    trt.sizeDelta = {0, kTrayHeight};
-    tray.addComponent<engine::Image>().color = Color::hex(0xE8F7F7);
+// A cell of the tray's grid, counted from the tray's top left; the tray sits at the bottom.
+Vec2 trayCell(int row, int column) {
+    return {20 + kCell / 2 + kCell * static_cast<float>(column),
+            -(20 + kCell / 2 + kCell * static_cast<float>(4 - row))};
+}
 
-    for (int i = 0; i < 30; ++i) {
-        int row = i / 6, column = i % 6;
-        Vec2 centre{20 + kCell / 2 + kCell * static_cast<float>(column),
-                    -(20 + kCell / 2 + kCell * static_cast<float>(4 - row))};
-        GameObject& dot =
-            uiObject(w, "Button (" + std::to_string(i) + ")", canvas, {0, 1}, {kDot, kDot}, centre);
-        dot.addComponent<engine::Image>().sprite = sprite(w, "palette_dot");
-        auto& button = dot.addComponent<engine::Button>();
-        button.onClick.addPersistentListener<mermaidColoringScript>(
-            book, [i](mermaidColoringScript& b) { b.paint(i); });
-        GameObject& ring = uiObject(w, "shellOuter", dot, {0.5f, 0.5f}, {kRing, kRing}, {});
-        auto& ringImage = ring.addComponent<engine::Image>();
-        ringImage.sprite = sprite(w, "shell_outer");
-        ringImage.raycastTarget = false;
-        book.colorList.push_back(Color::hex(kPalette[i]));
-        book.colorBtn.push_back(&button);
-    }
-
+void addBrushSize(const Kit& kit, GameObject& canvas, mermaidColoringScript& book) {
     // The brush-size panel, just above the tray: a thin dot on the left, a fat one on the right.
-    GameObject& section =
-        uiObject(w, "SlideSection", canvas, {0.5f, 1}, {810, 210}, {0, -(kTrayHeight + 125)});
-    section.addComponent<engine::Image>().sprite = sprite(w, "size_panel");
-    GameObject& bar = uiObject(w, "Slider", section, {0.5f, 0.5f}, {520, 100}, {0, -4});
-    bar.addComponent<engine::Image>().color = Color::clear();  // the whole bar takes presses
-    auto& slider = bar.addComponent<engine::Slider>();
-    slider.minValue = kMinWidth;
-    slider.maxValue = kMaxWidth;
+    engine::Image& section = kit.image(
+        "SlideSection", canvas, Place::centred({0.5f, 1}, {810, 210}, {0, -(kTrayHeight + 125)}),
+        Look::of("size_panel"));
+    screens::SliderLook look;
+    look.track = Look::plain(Color::hex(0x1B3A4B, 0.35f));
+    look.trackSize = {440, 22};
+    look.fill = Look::plain(Color::hex(0xA57FE0));
+    look.fillInsets = {40, 39, 40, 39};
+    look.handle = Look::of("palette_dot");
+    look.handleHeight = 96;
+    // The handle travels between the ends of the track.
+    look.handleTravelInset = 40;
+    look.minValue = kMinWidth;
+    look.maxValue = kMaxWidth;
+    engine::Slider& slider = kit.slider("Slider", section.gameObject(),
+                                        Place::centred({0.5f, 0.5f}, {520, 100}, {0, -4}), look);
     slider.setValueWithoutNotify(kStartWidth);
-    GameObject& track = uiObject(w, "Background", bar, {0.5f, 0.5f}, {440, 22}, {});
-    track.addComponent<engine::Image>().color = Color::hex(0x1B3A4B, 0.35f);
-    GameObject& fillArea = w.createObject("Fill Area", &bar);
-    fillArea.addComponent<engine::RectTransform>().stretch(40, 39, 40, 39);
-    GameObject& fill = w.createObject("Fill", &fillArea);
-    auto& fillRect = fill.addComponent<engine::RectTransform>();
-    fillRect.stretch();
-    fill.addComponent<engine::Image>().color = Color::hex(0xA57FE0);
-    slider.fillRect = &fillRect;
-    GameObject& handleArea = w.createObject("Handle Slide Area", &bar);
-    // The handle travels between the ends of the track; its anchors span the area's height.
-    handleArea.addComponent<engine::RectTransform>().stretch(40, 0, 40, 0);
-    GameObject& handle = w.createObject("Handle", &handleArea);
-    auto& handleRect = handle.addComponent<engine::RectTransform>();
-    handleRect.sizeDelta = {96, 96 - 100};
-    handle.addComponent<engine::Image>().sprite = sprite(w, "palette_dot");
-    slider.handleRect = &handleRect;
     slider.onValueChanged.addPersistentListener(book, &mermaidColoringScript::SetBrushWidth);
     for (auto [name, size, x] :
          {std::tuple{"Thin", 30.f, -320.f}, std::tuple{"Fat", 84.f, 325.f}}) {
-        GameObject& icon = uiObject(w, name, bar, {0.5f, 0.5f}, {size, size}, {x, 0});
-        auto& image = icon.addComponent<engine::Image>();
-        image.sprite = sprite(w, "brush_dot");
-        image.color = Color::hex(0x1B3A4B);
-        image.raycastTarget = false;
+        kit.picture(name, slider.gameObject(), Place::centred({0.5f, 0.5f}, {size, size}, {x, 0}),
+                    {"brush_dot", Color::hex(0x1B3A4B)});
     }
 }
 
-void addTools(World& w, mermaidColoringScript& book) {
-    GameObject& canvas = w.createObject("UiBtns");
-    canvas.addComponent<engine::Canvas>().sortingOrder = 1;
+void addPalette(const Kit& kit, mermaidColoringScript& book) {
+    GameObject& canvas = kit.canvas("Canvas");
+    // The tray keeps strokes from starting between the paint dots.
+    kit.image("Tray", canvas, Place::fullWidth(1, kTrayHeight), Look::plain(Color::hex(0xE8F7F7)));
+
+    for (int i = 0; i < 30; ++i) {
+        engine::Button& button = kit.imageButton(
+            "Button (" + std::to_string(i) + ")", canvas,
+            Place::centred({0, 1}, {kDot, kDot}, trayCell(i / 6, i % 6)), "palette_dot");
+        button.onClick.addPersistentListener<mermaidColoringScript>(
+            book, [i](mermaidColoringScript& b) { b.paint(i); });
+        kit.picture("shellOuter", button.gameObject(), Place::centred({0.5f, 0.5f}, {kRing, kRing}),
+                    Look::of("shell_outer"));
+        book.colorList.push_back(Color::hex(kPalette[i]));
+        book.colorBtn.push_back(&button);
+    }
+    addBrushSize(kit, canvas, book);
+}
+
+void addTools(const Kit& kit, mermaidColoringScript& book) {
+    GameObject& canvas = kit.canvas("UiBtns", 1);
     using M = mermaidColoringScript;
     struct Tool {
         const char* name;
@@ -255,27 +193,31 @@ void addTools(World& w, mermaidColoringScript& book) {
     };
     int row = 0;
     for (const Tool& t : column) {
-        float y = -(20 + kCell / 2 + kCell * static_cast<float>(4 - row++));
-        toolButton(w, t.name, canvas, t.art, {0, 1}, kTool, {kToolColumnX, y}, book, t.action);
+        Vec2 at{kToolColumnX, trayCell(row++, 0).y};
+        toolButton(kit, t.name, canvas, t.art, Place::centred({0, 1}, {kTool, kTool}, at), book,
+                   t.action);
     }
     // The arrows stand beside the page, which sits 270 px above the screen's middle.
-    toolButton(w, "BtnPrev", canvas, "btn_prev", {0, 0.5f}, kTool, {86, -270}, book, &M::showPrev);
-    toolButton(w, "BtnNext", canvas, "btn_next", {1, 0.5f}, kTool, {-86, -270}, book, &M::showNext);
-    toolButton(w, "BtnSave", canvas, "btn_save", {0.5f, 0}, 170, {0, 135}, book, &M::saveBtn);
+    toolButton(kit, "BtnPrev", canvas, "btn_prev",
+               Place::centred({0, 0.5f}, {kTool, kTool}, {86, -270}), book, &M::showPrev);
+    toolButton(kit, "BtnNext", canvas, "btn_next",
+               Place::centred({1, 0.5f}, {kTool, kTool}, {-86, -270}), book, &M::showNext);
+    toolButton(kit, "BtnSave", canvas, "btn_save", Place::centred({0.5f, 0}, {170, 170}, {0, 135}),
+               book, &M::saveBtn);
 }
 
 void buildColoringMermaid(World& w) {
     screens::addServices(w);
-    shell::addCameraAndBackdrop(w, "coloring/backdrop");
-    GameObject& manager = w.createObject("ColoringBook");
-    auto& book = manager.addComponent<mermaidColoringScript>();
-    book.m_camera = screenCamera(w);
+    Kit kit(w, "coloring");
+    kit.cameraAndBackdrop("backdrop");
+    auto& book = kit.object("ColoringBook").addComponent<mermaidColoringScript>();
+    book.m_camera = kit.camera();
     book.brush = brushTemplate();
     book.brush_width = kStartWidth;
-    addPages(w, book);
-    addPalette(w, book);
-    addTools(w, book);
-    screens::addBackBar(w);
+    addPages(kit, book);
+    addPalette(kit, book);
+    addTools(kit, book);
+    screens::addBackBar(kit);
 }
 
 }  // namespace

@@ -1,8 +1,7 @@
 #include "activities/phone/calling/calling.h"
 
 #include "platform/engine/engine.h"
-#include "shell/hints.h"
-#include "shell/sound_helper.h"
+#include "shell/services.h"
 
 namespace activities {
 
@@ -21,9 +20,8 @@ CallingViewCS::CallingViewCS() {
 
 void CallingViewCS::start() {
     invokeRepeating("incomingCall", 8, 8);
-    if (shell::HintHelperCS::instance)
-        shell::HintHelperCS::instance->showPressHandHint(engine::Vec2{0, -4.46f});
-    if (shell::SoundHelperCS::instance) shell::SoundHelperCS::instance->playSound(HintSound);
+    shell::showPressHandHint(engine::Vec2{0, -4.46f});
+    shell::playSound(HintSound);
 }
 
 void CallingViewCS::NumbersbtnTap(int index) {
@@ -50,7 +48,7 @@ void CallingViewCS::CallbtnTap() {
 }
 
 void CallingViewCS::MakeCall(int index) {
-    if (shell::HintHelperCS::instance) shell::HintHelperCS::instance->hideHandHint();
+    shell::hideHandHint();
     Vibrate();
     const bool known = index >= 0 && index < static_cast<int>(CharsSprites.size());
     if (callChar) callChar->sprite = known ? CharsSprites[static_cast<size_t>(index)] : nullptr;

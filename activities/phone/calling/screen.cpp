@@ -10,9 +10,9 @@
 
 #include "activities/phone/calling/calling.h"
 #include "platform/engine/engine.h"
-#include "screens/back_bar.h"
-#include "screens/services.h"
-#include "shell/shell_screens.h"
+#include "screens/kit/back_bar.h"
+#include "screens/kit/kit.h"
+#include "screens/kit/services.h"
 
 namespace activities {
 
@@ -23,6 +23,8 @@ using engine::GameObject;
 using engine::Vec2;
 using engine::Vec3;
 using engine::World;
+using screens::Kit;
+using screens::Place;
 
 // The phone stands a little low and a little small, so that the back bar's corners stay clear
 // of its screen. Positions below are on the phone, in world units of an unscaled phone.
@@ -64,87 +66,72 @@ constexpr Caller kCallers[] = {
 };
 constexpr int kCallerCount = static_cast<int>(std::size(kCallers));
 
-const engine::Sprite* art(World& w, const std::string& name) {
-    return w.engine().assets().sprite("calling/" + name);
-}
-
 Vec2 worldOf(Vec2 onPhone) {
     return kPhoneAt + onPhone * kPhoneScale;
 }
 
-GameObject& picture(World& w, const std::string& name, const std::string& sprite, Vec2 at,
+GameObject& picture(const Kit& kit, const std::string& name, const std::string& sprite, Vec2 at,
                     GameObject& parent, int order = 2) {
-    GameObject& o = w.createObject(name, &parent);
-    o.transform().localPosition = Vec3(at);
-    auto& sr = o.addComponent<engine::SpriteRenderer>();
-    sr.sprite = art(w, sprite);
-    sr.sortingOrder = order;
-    return o;
+    return kit.spriteObject(name, sprite, Vec3(at), order, &parent).gameObject();
 }
 
 // A widget rectangle over a spot of the phone, in canvas pixels from the canvas's middle: the
 // camera shows 150 pixels a unit around the same middle on any screen shape.
-void placeOver(engine::RectTransform& rt, Vec2 onPhone, Vec2 sizeUnits) {
+Place over(Vec2 onPhone, Vec2 sizeUnits) {
     Vec2 at = worldOf(onPhone);
-    rt.place({0.5f, 0.5f}, sizeUnits * (kPhoneScale * kPixelsPerUnit),
-             {at.x * kPixelsPerUnit, -at.y * kPixelsPerUnit});
+    return Place::centred({0.5f, 0.5f}, sizeUnits * (kPhoneScale * kPixelsPerUnit),
+                          {at.x * kPixelsPerUnit, -at.y * kPixelsPerUnit});
 }
 
 // A button: an invisible widget that takes the tap, with its picture as a world sprite below.
-engine::Button& button(World& w, const std::string& name, const std::string& sprite, Vec2 at,
+engine::Button& button(const Kit& kit, const std::string& name, const std::string& sprite, Vec2 at,
                        GameObject& parent) {
-    GameObject& o = w.createObject(name, &parent);
-    GameObject& pic = picture(w, "Art", sprite, at, o);
-    const engine::Sprite* s = pic.getComponent<engine::SpriteRenderer>()->sprite;
-    placeOver(o.addComponent<engine::RectTransform>(), at, s ? s->size() : Vec2{1, 1});
+    GameObject& o = kit.object(name, &parent);
+    auto& art = kit.spriteObject("Art", sprite, Vec3(at), 2, &o);
+    over(at, art.sprite ? art.sprite->size() : Vec2{1, 1})
+        .applyTo(o.addComponent<engine::RectTransform>());
     o.addComponent<engine::Image>().color = Color::clear();
     auto& b = o.addComponent<engine::Button>();
     auto& look = o.addComponent<PhoneButtonLook>();
     look.button = &b;
-    look.art = pic.getComponent<engine::SpriteRenderer>();
+    look.art = &art;
     return b;
 }
 
-engine::Text& label(World& w, const std::string& name, Vec2 at, Vec2 sizeUnits, float fontSize,
-                    Color color, GameObject& parent) {
-    GameObject& o = w.createObject(name, &parent);
-    placeOver(o.addComponent<engine::RectTransform>(), at, sizeUnits);
-    auto& t = o.addComponent<engine::Text>();
-    t.fontSize = fontSize;
-    t.color = color;
-    t.raycastTarget = false;
-    return t;
+engine::Text& label(const Kit& kit, const std::string& name, Vec2 at, Vec2 sizeUnits,
+                    float fontSize, Color color, GameObject& parent) {
+    return kit.label(name, parent, over(at, sizeUnits), {fontSize, color});
 }
 
-GameObject& layer(World& w, const std::string& name, GameObject& phone, bool shown) {
-    GameObject& o = w.createObject(name, &phone);
+GameObject& layer(const Kit& kit, const std::string& name, GameObject& phone, bool shown) {
+    GameObject& o = kit.object(name, &phone);
     o.addComponent<engine::Canvas>();
     o.setActive(shown);
     return o;
 }
 
-void addNumberPad(World& w, GameObject& phone, CallingViewCS& view) {
-    GameObject& pad = layer(w, "NumberPad", phone, true);
+void addNumberPad(const Kit& kit, GameObject& phone, CallingViewCS& view) {
+    GameObject& pad = layer(kit, "NumberPad", phone, true);
     view.NumberPad = &pad;
-    picture(w, "Display", "display", kDisplayAt, pad);
+    picture(kit, "Display", "display", kDisplayAt, pad);
     view.TextNumber =
-        &label(w, "TextNumber", kDisplayAt, {4.6f, 1.0f}, 100, Color::hex(0x0B4F6C), pad);
+        &label(kit, "TextNumber", kDisplayAt, {4.6f, 1.0f}, 100, Color::hex(0x0B4F6C), pad);
     for (int i = 0; i < 12; ++i) {
         Vec2 at{kKeyColumns[i % 3], kKeyRows[i / 3]};
         const int index = kPad[i].index;
-        engine::Button& key = button(w, "Key" + std::to_string(index), kPad[i].sprite, at, pad);
+        engine::Button& key = button(kit, "Key" + std::to_string(index), kPad[i].sprite, at, pad);
         key.onClick.addPersistentListener<CallingViewCS>(
             view, [index](CallingViewCS& v) { v.NumbersbtnTap(index); });
     }
-    button(w, "CallBtn", "btn_call", {0, kButtonRow}, pad)
+    button(kit, "CallBtn", "btn_call", {0, kButtonRow}, pad)
         .onClick.addPersistentListener(view, &CallingViewCS::CallbtnTap);
 }
 
 // Sound marks on both sides of the caller while it rings in, pulsing like a ring.
-GameObject& ringMarks(World& w, GameObject& parent) {
-    GameObject& marks = w.createObject("RingMarks", &parent);
+GameObject& ringMarks(const Kit& kit, GameObject& parent) {
+    GameObject& marks = kit.object("RingMarks", &parent);
     for (int side : {-1, 1}) {
-        GameObject& m = picture(w, side < 0 ? "Left" : "Right", "incoming_ring",
+        GameObject& m = picture(kit, side < 0 ? "Left" : "Right", "incoming_ring",
                                 {kRingAt.x * static_cast<float>(side), kRingAt.y}, marks, 4);
         m.getComponent<engine::SpriteRenderer>()->flipX = side < 0;
         m.transform().localScale = {kRingScale, kRingScale, 1};
@@ -159,15 +146,15 @@ GameObject& ringMarks(World& w, GameObject& parent) {
 }
 
 // Three dots that light up in turn while the phone calls out.
-GameObject& dialDots(World& w, GameObject& parent) {
-    GameObject& dots = w.createObject("DialDots", &parent);
+GameObject& dialDots(const Kit& kit, GameObject& parent) {
+    GameObject& dots = kit.object("DialDots", &parent);
     engine::AnimationClip wait;
     wait.loop = true;
     wait.length = 0.9f;
     for (int i = 0; i < 3; ++i) {
         std::string name = "Dot" + std::to_string(i);
         Vec2 at = kDialDotsAt + Vec2{kDialDotGap * static_cast<float>(i - 1), 0};
-        picture(w, name, "dial_dot", at, dots, 4);
+        picture(kit, name, "dial_dot", at, dots, 4);
         float t = 0.3f * static_cast<float>(i);
         Vec3 low = Vec3(at), high = low + Vec3{0, 0.25f, 0};
         wait.position(name, {{0, low}, {t, low}, {t + 0.15f, high}, {t + 0.3f, low}});
@@ -176,33 +163,33 @@ GameObject& dialDots(World& w, GameObject& parent) {
     return dots;
 }
 
-void addCallingLayer(World& w, GameObject& phone, CallingViewCS& view) {
-    GameObject& calling = layer(w, "CallingCanvas", phone, false);
+void addCallingLayer(const Kit& kit, GameObject& phone, CallingViewCS& view) {
+    GameObject& calling = layer(kit, "CallingCanvas", phone, false);
     view.CallingCanvas = &calling;
-    GameObject& caller = picture(w, "CallChar", "char_octopus_0", kCallerAt, calling, 3);
+    GameObject& caller = picture(kit, "CallChar", "char_octopus_0", kCallerAt, calling, 3);
     view.callChar = caller.getComponent<engine::SpriteRenderer>();
-    view.DialName = &label(w, "DialName", kDialNameAt, {6.2f, 0.9f}, 64, Color::white(), calling);
+    view.DialName = &label(kit, "DialName", kDialNameAt, {6.2f, 0.9f}, 64, Color::white(), calling);
 
-    GameObject& incoming = w.createObject("Incoming", &calling);
-    button(w, "AnswerBtn", "btn_answer", {-1.6f, kButtonRow}, incoming)
+    GameObject& incoming = kit.object("Incoming", &calling);
+    button(kit, "AnswerBtn", "btn_answer", {-1.6f, kButtonRow}, incoming)
         .onClick.addPersistentListener(view, &CallingViewCS::AcceptCall);
-    button(w, "HangupBtn", "btn_hangup", {1.6f, kButtonRow}, incoming)
+    button(kit, "HangupBtn", "btn_hangup", {1.6f, kButtonRow}, incoming)
         .onClick.addPersistentListener(view, &CallingViewCS::DeclineCall);
 
-    GameObject& outgoing = w.createObject("Outgoing", &calling);
-    dialDots(w, outgoing);
-    button(w, "HangupBtn", "btn_hangup", {0, kButtonRow}, outgoing)
+    GameObject& outgoing = kit.object("Outgoing", &calling);
+    dialDots(kit, outgoing);
+    button(kit, "HangupBtn", "btn_hangup", {0, kButtonRow}, outgoing)
         .onClick.addPersistentListener(view, &CallingViewCS::DeclineCall);
 
-    view.CallingChars = {&ringMarks(w, calling), &incoming, &outgoing};
+    view.CallingChars = {&ringMarks(kit, calling), &incoming, &outgoing};
 }
 
 // The talking caller: one state per character that flaps its mouth between the closed and the
 // open picture and shows its name on the display.
-engine::AnimationClip talking(World& w, int who) {
+engine::AnimationClip talking(const Kit& kit, int who) {
     const std::string sprite = std::string("char_") + kCallers[who].sprite;
-    const engine::Sprite* closed = art(w, sprite + "_0");
-    const engine::Sprite* open = art(w, sprite + "_1");
+    const engine::Sprite* closed = kit.sprite(sprite + "_0");
+    const engine::Sprite* open = kit.sprite(sprite + "_1");
     engine::AnimationClip clip;
     clip.loop = true;
     clip.length = 0.8f;
@@ -215,16 +202,16 @@ engine::AnimationClip talking(World& w, int who) {
     return clip;
 }
 
-void addOnCallLayer(World& w, GameObject& phone, CallingViewCS& view) {
-    GameObject& onCall = layer(w, "OnCall", phone, false);
+void addOnCallLayer(const Kit& kit, GameObject& phone, CallingViewCS& view) {
+    GameObject& onCall = layer(kit, "OnCall", phone, false);
     view.OnCall = &onCall;
-    picture(w, "Display", "display", kDisplayAt, onCall);
-    GameObject& talker = w.createObject("Talker", &onCall);
-    GameObject& face = picture(w, "Face", "char_octopus_0", kTalkerAt, talker, 3);
+    picture(kit, "Display", "display", kDisplayAt, onCall);
+    GameObject& talker = kit.object("Talker", &onCall);
+    GameObject& face = picture(kit, "Face", "char_octopus_0", kTalkerAt, talker, 3);
     face.transform().localScale = {kTalkerScale, kTalkerScale, 1};
-    GameObject& names = w.createObject("Names", &talker);
+    GameObject& names = kit.object("Names", &talker);
     for (int j = 0; j < kCallerCount; ++j) {
-        GameObject& n = w.createObject("Name" + std::to_string(j), &names);
+        GameObject& n = kit.object("Name" + std::to_string(j), &names);
         n.transform().localPosition = Vec3(kDisplayAt);
         auto& t = n.addComponent<engine::WorldText>();
         std::string name = kCallers[j].name;
@@ -236,41 +223,37 @@ void addOnCallLayer(World& w, GameObject& phone, CallingViewCS& view) {
     }
     auto& anim = talker.addComponent<engine::Animator>();
     for (int j = 0; j < kCallerCount; ++j)
-        anim.addState("CallingCharAnim " + std::to_string(j), talking(w, j));
+        anim.addState("CallingCharAnim " + std::to_string(j), talking(kit, j));
     view.charAnim = &anim;
-    button(w, "HangupBtn", "btn_hangup", {0, kButtonRow}, onCall)
+    button(kit, "HangupBtn", "btn_hangup", {0, kButtonRow}, onCall)
         .onClick.addPersistentListener(view, &CallingViewCS::DeclineCall);
 }
 
 void build(World& w) {
     screens::addServices(w);
-    shell::addCameraAndBackdrop(w, "calling/backdrop");
-    engine::Assets& a = w.engine().assets();
+    Kit kit(w, "calling");
+    kit.cameraAndBackdrop("backdrop");
 
-    GameObject& phone = w.createObject("Phone");
-    phone.transform().localPosition = Vec3(kPhoneAt);
+    GameObject& phone = kit.spriteObject("Phone", "phone_body", Vec3(kPhoneAt)).gameObject();
     phone.transform().localScale = {kPhoneScale, kPhoneScale, 1};
-    phone.addComponent<engine::SpriteRenderer>().sprite = art(w, "phone_body");
     auto& audio = phone.addComponent<engine::AudioSource>();
 
-    GameObject& manager = w.createObject("CallingView");
-    auto& view = manager.addComponent<CallingViewCS>();
+    auto& view = kit.object("CallingView").addComponent<CallingViewCS>();
     view.Vibrateobject = &phone;
     view.Audio = &audio;
-    view.DialTone = a.clip("calling/key_beep");
-    view.DialRing = a.clip("calling/ring");
-    for (int i = 1; i <= 6; ++i)
-        view.DialTalking.push_back(a.clip("calling/talk_" + std::to_string(i)));
-    view.HintSound = a.clip("calling/hint");
+    view.DialTone = kit.clip("key_beep");
+    view.DialRing = kit.clip("ring");
+    for (int i = 1; i <= 6; ++i) view.DialTalking.push_back(kit.clip("talk_" + std::to_string(i)));
+    view.HintSound = kit.clip("hint");
     for (const Caller& c : kCallers) {
         view.CharsName.push_back(c.name);
-        view.CharsSprites.push_back(art(w, std::string("char_") + c.sprite + "_0"));
+        view.CharsSprites.push_back(kit.sprite(std::string("char_") + c.sprite + "_0"));
     }
 
-    addNumberPad(w, phone, view);
-    addCallingLayer(w, phone, view);
-    addOnCallLayer(w, phone, view);
-    screens::addBackBar(w);
+    addNumberPad(kit, phone, view);
+    addCallingLayer(kit, phone, view);
+    addOnCallLayer(kit, phone, view);
+    screens::addBackBar(kit);
 }
 
 }  // namespace

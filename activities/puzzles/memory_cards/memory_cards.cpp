@@ -3,10 +3,8 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/tween.h"
 #include "platform/engine/ui.h"
-#include "shell/data_manager.h"
 #include "shell/effects.h"
-#include "shell/hints.h"
-#include "shell/sound_helper.h"
+#include "shell/services.h"
 
 namespace activities {
 
@@ -14,18 +12,6 @@ using engine::GameObject;
 using engine::Vec3;
 
 namespace {
-
-void playSound(const engine::AudioClip* clip) {
-    if (shell::SoundHelperCS* s = shell::SoundHelperCS::instance) s->playSound(clip);
-}
-
-void playPutBack() {
-    if (shell::SoundHelperCS* s = shell::SoundHelperCS::instance) s->playToolBackToPlaceSounds();
-}
-
-void playParticleSound() {
-    if (shell::SoundHelperCS* s = shell::SoundHelperCS::instance) s->playParticleSounds();
-}
 
 CardCS* cardOf(const engine::Ref<GameObject>& card) {
     return card ? card->getComponent<CardCS>() : nullptr;
@@ -54,7 +40,7 @@ void CardManager::start() {
     for (const auto& card : cardGObj) {
         if (card) cardPos.push_back(card->transform().position().xy());
     }
-    playSound(HintSound);
+    shell::playSound(HintSound);
     GenerateLevel();
 }
 
@@ -93,19 +79,19 @@ void CardManager::GenerateLevel() {
 engine::Routine CardManager::AnimateCards() {
     auto& tw = engine().tweens();
 
-    playSound(cardFlip);
+    shell::playSound(cardFlip);
     for (const auto& card : cardGObj) {
         if (card) tw.rotate(*card, {0, 180, 0}, 0.75f);
     }
     co_await engine::seconds(1);
 
-    playSound(cardFlip);
+    shell::playSound(cardFlip);
     for (const auto& card : cardGObj) {
         if (card) tw.rotate(*card, {0, 0, 0}, 0.75f);
     }
     co_await engine::seconds(1);
 
-    playPutBack();
+    shell::playToolBackToPlaceSounds();
     for (const auto& card : cardGObj) {
         if (card) tw.move(*card, {0, 0, 0}, 0.75f);
     }
@@ -116,7 +102,7 @@ engine::Routine CardManager::AnimateCards() {
         if (cardGObj[i] && i < cardPos.size()) {
             tw.move(*cardGObj[i], {cardPos[i].x, cardPos[i].y, 0}, 0.75f);
         }
-        playPutBack();
+        shell::playToolBackToPlaceSounds();
         co_await engine::seconds(i + 1 < cardGObj.size() ? 0.75 : 1.0);
     }
 
@@ -150,11 +136,9 @@ void CardManager::ManageObjects(GameObject& card) {
         for (const auto& picked : {Selected1, Selected2}) {
             if (!picked) continue;
             tw.scale(*picked, Vec3{0, 0, 0}, 1);
-            if (shell::ParticleHelperCS* p = shell::ParticleHelperCS::instance) {
-                p->showEventParticle(picked->transform().position());
-            }
+            shell::showEventParticle(picked->transform().position());
         }
-        playParticleSound();
+        shell::playParticleSounds();
         count += 1;
     }
     EnableTouch = false;
@@ -167,9 +151,8 @@ engine::Routine CardManager::EnableTouchFunc(bool status, float delayTime) {
     co_await engine::seconds(delayTime);
     EnableTouch = status;
     if (count == 4) {
-        playParticleSound();
-        if (shell::ParticleHelperCS* p = shell::ParticleHelperCS::instance)
-            p->showFullScreenParticle();
+        shell::playParticleSounds();
+        shell::showFullScreenParticle();
         EnableTouch = false;
         invoke("GenerateLevel", 2);
     }
@@ -177,22 +160,21 @@ engine::Routine CardManager::EnableTouchFunc(bool status, float delayTime) {
 
 void CardManager::ShowHint() {
     if (!hintShow) return;
-    shell::HintHelperCS* hints = shell::HintHelperCS::instance;
     auto cardAt = [&](int index) -> Vec3 {
         const auto& card = cardGObj[static_cast<size_t>(index)];
         return card ? card->transform().position() : Vec3{};
     };
     switch (hintIndex) {
         case 0:
-            if (hints) hints->showPressHandHint(cardAt(hintObj1));
+            shell::showPressHandHint(cardAt(hintObj1));
             hintIndex = 1;
             break;
         case 1:
-            if (hints) hints->showPressHandHint(cardAt(hintObj2));
+            shell::showPressHandHint(cardAt(hintObj2));
             hintIndex = 2;
             break;
         case 2:
-            if (hints) hints->hideHandHint();
+            shell::hideHandHint();
             hintShow = false;
             hintIndex = 3;
             break;
@@ -213,8 +195,7 @@ void CardCS::update() {
 
 void CardCS::onPointerDown() {
     CardManager* manager = CardManager::Instance;
-    shell::DataManager* data = shell::DataManager::instance;
-    if ((data && data->checkBackTouch()) || !manager || !manager->EnableTouch) return;
+    if (shell::checkBackTouch() || !manager || !manager->EnableTouch) return;
     engine().log().info("Touched");
     if (flipped) return;
     manager->EnableTouch = false;
@@ -224,7 +205,7 @@ void CardCS::onPointerDown() {
 
 void CardCS::flipCard(bool open) {
     flipped = open;
-    if (CardManager* manager = CardManager::Instance) playSound(manager->cardFlip);
+    if (CardManager* manager = CardManager::Instance) shell::playSound(manager->cardFlip);
     engine().tweens().rotate(gameObject(), {0, open ? 180.f : 0.f, 0}, 1);
 }
 

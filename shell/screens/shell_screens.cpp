@@ -1,11 +1,12 @@
 // Screen data of the loading screen, the title screen "MainScreeen" and the activity menu
 // "LevelScreen".
-#include "shell/shell_screens.h"
+#include "shell/screens/shell_screens.h"
 
 #include "platform/engine/engine.h"
 #include "platform/engine/physics.h"
 #include "platform/engine/ui.h"
-#include "screens/services.h"
+#include "screens/kit/kit.h"
+#include "screens/kit/services.h"
 #include "shell/effects.h"
 #include "shell/screen_flow.h"
 
@@ -18,76 +19,23 @@ using engine::Vec2;
 using engine::Vec3;
 using engine::World;
 
-namespace {
-
-const engine::Sprite* sprite(World& w, const std::string& name) {
-    return w.engine().assets().sprite(name);
-}
-
-GameObject& spriteObject(World& w, const std::string& name, const std::string& spriteName, Vec3 at,
-                         int order = 0, GameObject* parent = nullptr) {
-    GameObject& o = w.createObject(name, parent);
-    o.transform().localPosition = at;
-    auto& sr = o.addComponent<engine::SpriteRenderer>();
-    sr.sprite = sprite(w, spriteName);
-    sr.sortingOrder = order;
-    return o;
-}
-
-// The 7.2 × 12.8 play area every backdrop is fitted to: the camera shows all of it.
-const engine::Sprite* safeArea(World& w) {
-    engine::Assets& a = w.engine().assets();
-    if (a.hasSprite("shell/safe_area")) return a.sprite("shell/safe_area");
-    engine::Sprite s;
-    s.name = "shell/safe_area";
-    s.width = 1080;
-    s.height = 1920;
-    return a.addSprite(s);
-}
-
-}  // namespace
-
-void addCameraAndBackdrop(World& w, const std::string& backdrop) {
-    GameObject& cam = w.createObject("Main Camera");
-    cam.transform().localPosition = {0, 0, -10};
-    cam.addComponent<engine::Camera>().background = Color::hex(0x0B4F6C);
-    GameObject& back = spriteObject(w, "Backdrop", backdrop, {0, 0, 10}, -100);
-    GameObject& area = w.createObject("PlayArea", &back);
-    auto& sr = area.addComponent<engine::SpriteRenderer>();
-    sr.sprite = safeArea(w);
-    sr.color = Color::clear();
-    back.addComponent<CameraScript>().CanvasSize = &sr;
-}
+using screens::Kit;
+using screens::Look;
+using screens::Place;
 
 void buildLoading(World& w) {
     screens::addServices(w);
-    addCameraAndBackdrop(w, "shell/backdrop_sea");
-    spriteObject(w, "TitleCard", "common/title_card", {0, 2.2f, 0});
+    Kit kit(w, "shell");
+    kit.cameraAndBackdrop("backdrop_sea");
+    kit.spriteObject("TitleCard", "common/title_card", {0, 2.2f, 0});
 
-    GameObject& canvas = w.createObject("Canvas");
-    canvas.addComponent<engine::Canvas>();
-    GameObject& bar = w.createObject("Slider", &canvas);
-    bar.addComponent<engine::RectTransform>().place({0.5f, 0}, {750, 75}, {0, 1330});
-    bar.addComponent<engine::Image>().sprite = sprite(w, "shell/loading_track");
-    auto& slider = bar.addComponent<engine::Slider>();
-    slider.minValue = 0;
-    slider.maxValue = 300;
-    slider.wholeNumbers = true;
-    slider.interactable = false;
-    GameObject& fillArea = w.createObject("Fill Area", &bar);
-    fillArea.addComponent<engine::RectTransform>().stretch(6, 6, 6, 6);
-    GameObject& fill = w.createObject("Fill", &fillArea);
-    auto& fillRect = fill.addComponent<engine::RectTransform>();
-    fillRect.stretch();
-    fill.addComponent<engine::Image>().sprite = sprite(w, "shell/loading_fill");
-    slider.fillRect = &fillRect;
-    GameObject& handleArea = w.createObject("Handle Slide Area", &bar);
-    handleArea.addComponent<engine::RectTransform>().stretch(30, 0, 30, 0);
-    GameObject& handle = w.createObject("Handle", &handleArea);
-    auto& handleRect = handle.addComponent<engine::RectTransform>();
-    handleRect.place({0, 0.5f}, {120, 120});
-    handle.addComponent<engine::Image>().sprite = sprite(w, "shell/loading_handle");
-    slider.handleRect = &handleRect;
+    auto bar =
+        screens::SliderLook::progress("loading_track", "loading_fill", "loading_handle", 300);
+    bar.fillInsets = {6, 6, 6, 6};
+    bar.handleHeight = 120;
+    bar.handleTravelInset = 30;
+    engine::Slider& slider =
+        kit.slider("Slider", kit.canvas("Canvas"), Place::at({0.5f, 0}, {750, 75}, {0, 1330}), bar);
 
     GameObject& screen = w.createObject("StartScreen");
     auto& start = screen.addComponent<StartScreenCS>();
@@ -147,24 +95,25 @@ engine::Animator& titleAnimator(GameObject& elements) {
 
 void buildTitle(World& w) {
     screens::addServices(w);
-    addCameraAndBackdrop(w, "shell/backdrop_sea");
-    GameObject& elements = w.createObject("Elements");
+    Kit kit(w, "shell");
+    kit.cameraAndBackdrop("backdrop_sea");
+    GameObject& elements = kit.object("Elements");
     for (const TitlePiece& p : kTitlePieces) {
-        GameObject& o = spriteObject(w, p.name, p.sprite, p.at, 1, &elements);
+        GameObject& o = kit.spriteObject(p.name, p.sprite, p.at, 1, &elements).gameObject();
         o.transform().localScale = {0, 0, 1};  // hidden until the entry animation
     }
     titleAnimator(elements);
 
-    GameObject& play = spriteObject(w, "play-button", "shell/btn_play", {0, -0.9f, 0}, 5);
+    GameObject& play = kit.spriteObject("play-button", "btn_play", {0, -0.9f, 0}, 5).gameObject();
     play.addComponent<engine::BoxCollider2D>().size = {2.4f, 2.4f};
-    GameObject& more = spriteObject(w, "more-games", "shell/btn_more_games", {2.7f, 5.6f, 0}, 5);
+    GameObject& more =
+        kit.spriteObject("more-games", "btn_more_games", {2.7f, 5.6f, 0}, 5).gameObject();
     more.addComponent<engine::CircleCollider2D>().radius = 0.7f;
 
-    GameObject& screen = w.createObject("MainScreen");
-    auto& main = screen.addComponent<MainScreen>();
+    auto& main = kit.object("MainScreen").addComponent<MainScreen>();
     main.prefabEvent = screens::eventBurstTemplate();
-    main.playSnd = w.engine().assets().clip("shell/play_pop");
-    main.titleSnd = w.engine().assets().clip("shell/title_voice");
+    main.playSnd = kit.clip("play_pop");
+    main.titleSnd = kit.clip("title_voice");
 }
 
 namespace {
@@ -211,7 +160,7 @@ engine::Animator& wobbleAnimator(GameObject& button) {
     return anim;
 }
 
-void addDecoration(World& w) {
+void addDecoration(const Kit& kit) {
     // Fish drift across at different depths, bubbles rise, a starfish turns on the sand.
     struct Drifter {
         const char* sprite;
@@ -230,31 +179,30 @@ void addDecoration(World& w) {
     };
     int n = 0;
     for (const Drifter& d : drifters) {
-        GameObject& o = spriteObject(w, "Drifter" + std::to_string(n++), d.sprite, d.at, -50);
-        auto& sr = *o.getComponent<engine::SpriteRenderer>();
+        auto& sr = kit.spriteObject("Drifter" + std::to_string(n++), d.sprite, d.at, -50);
         sr.flipX = d.dir == MovePostion::RightToLeft;  // the fish art faces right
-        auto& m = o.addComponent<MoveAnimation>();
+        auto& m = sr.gameObject().addComponent<MoveAnimation>();
         m.movePostion = d.dir;
         m.minSpeed = d.minSpeed;
         m.maxSpeed = d.maxSpeed;
     }
-    GameObject& star = spriteObject(w, "Starfish", "shell/deco_starfish", {2.7f, -5.6f, 5}, -40);
-    auto& spin = star.addComponent<RotateAnimation>();
+    auto& star = kit.spriteObject("Starfish", "deco_starfish", {2.7f, -5.6f, 5}, -40);
+    auto& spin = star.gameObject().addComponent<RotateAnimation>();
     spin.minRotationSpeed = 12;
     spin.maxRotationSpeed = 25;
     spin.rotationDirection = RotationDirection::Right;
-    spriteObject(w, "Seaweed", "shell/deco_seaweed", {-3.1f, -5.4f, 6}, -45);
+    kit.spriteObject("Seaweed", "deco_seaweed", {-3.1f, -5.4f, 6}, -45);
 }
 
 }  // namespace
 
 void buildMenu(World& w) {
     screens::addServices(w);
-    addCameraAndBackdrop(w, "shell/backdrop_sea");
-    addDecoration(w);
+    Kit kit(w, "shell");
+    kit.cameraAndBackdrop("backdrop_sea");
+    addDecoration(kit);
 
-    GameObject& canvas = w.createObject("Canvas");
-    canvas.addComponent<engine::Canvas>();
+    GameObject& canvas = kit.canvas("Canvas");
     GameObject& view = w.createObject("Scroll View", &canvas);
     view.addComponent<engine::RectTransform>().stretch(0, 60, 0, 0);
     view.addComponent<engine::Image>().color = Color::clear();
@@ -283,26 +231,15 @@ void buildMenu(World& w) {
         std::snprintf(id, sizeof id, "%02d", i);
         GameObject& cell = w.createObject(std::string("Level") + id, &content);
         cell.addComponent<engine::RectTransform>();
-        GameObject& btn = w.createObject("Button", &cell);
-        btn.addComponent<engine::RectTransform>().place({0.5f, 0}, {450, 450}, {0, 225});
-        btn.getComponent<engine::RectTransform>()->pivot = {0.5f, 0.5f};
-        btn.addComponent<engine::Image>().sprite = sprite(w, "shell/menu_button");
-        auto& b = btn.addComponent<engine::Button>();
+        engine::Button& b = kit.imageButton(
+            "Button", cell, Place::centred({0.5f, 0}, {450, 450}, {0, 225}), "menu_button");
         b.onClick.addPersistentListener<LevelScreenCS>(menu,
                                                        [i](LevelScreenCS& m) { m.Redirect(i); });
-        GameObject& icon = w.createObject("Icon", &btn);
-        icon.addComponent<engine::RectTransform>().place({0.5f, 0.5f}, {360, 360}, {0, -12});
-        auto& img = icon.addComponent<engine::Image>();
-        img.sprite = sprite(w, std::string("shell/menu_icon_") + id);
-        img.raycastTarget = false;
-        GameObject& label = w.createObject("Name", &cell);
-        label.addComponent<engine::RectTransform>().place({0.5f, 1}, {460, 90}, {0, -10});
-        auto& text = label.addComponent<engine::Text>();
-        text.text = kMenuNames[i - 1];
-        text.fontSize = 56;
-        text.color = Color::white();
-        text.raycastTarget = false;
-        menu.LevelBtns.push_back(&wobbleAnimator(btn));
+        kit.picture("Icon", b.gameObject(), Place::centred({0.5f, 0.5f}, {360, 360}, {0, -12}),
+                    Look::of(std::string("menu_icon_") + id));
+        kit.label("Name", cell, Place::at({0.5f, 1}, {460, 90}, {0, -10}), {56, Color::white()},
+                  kMenuNames[i - 1]);
+        menu.LevelBtns.push_back(&wobbleAnimator(b.gameObject()));
     }
     crt.sizeDelta = {0, grid.preferredHeight()};
     engine::rebuildLayoutImmediate(content);

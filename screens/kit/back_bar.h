@@ -3,19 +3,20 @@
 #pragma once
 
 namespace engine {
-class World;
 class Button;
-}  // namespace engine
+}
 
 namespace screens {
+
+class Kit;
 
 struct BackBar {
     engine::Button* back = nullptr;
     engine::Button* moreApps = nullptr;
 };
 
-/// Adds the bar to the screen being built. The buttons' handlers are bound by the back-key and
-/// more-apps services when those are part of the screen.
-BackBar addBackBar(engine::World& world);
+/// Adds the bar to the screen being built. Every button of the bar is a 190-pixel circle 40
+/// pixels in from its corner; activity layouts keep those corners free.
+BackBar addBackBar(const Kit& kit);
 
 }  // namespace screens

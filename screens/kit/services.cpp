@@ -1,4 +1,4 @@
-#include "screens/services.h"
+#include "screens/kit/services.h"
 
 #include "platform/engine/engine.h"
 #include "platform/engine/particles.h"

@@ -1,0 +1,34 @@
+// The backends the game runs on, picked from the command line: the desktop window, or the
+// deterministic headless backend drawing its frames offscreen. The only place that knows which
+// backends a build has; later platforms and outside services are wired in here too.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/cli.h"
+#include "platform/engine/engine.h"
+
+namespace engine {
+class Log;
+}
+namespace headless {
+class HeadlessBackend;
+}
+
+namespace app {
+
+struct Backends {
+    std::unique_ptr<engine::Backend> backend;
+    /// The same backend when it is the headless one (the autopilot drives it), else null.
+    headless::HeadlessBackend* headless = nullptr;
+    /// Sends the backends' own diagnostics (a missing picture, a clip that does not decode) to
+    /// the game's log; call once the engine exists.
+    std::function<void(engine::Log&)> attachLog = [](engine::Log&) {};
+};
+
+/// The backends for these options; a null `backend` and the reason in `error` when none can run.
+Backends makeBackends(const Options& options, std::string& error);
+
+}  // namespace app
