@@ -17,7 +17,6 @@ using engine::GameObject;
 using engine::Vec2;
 using engine::World;
 using screens::Kit;
-using screens::Look;
 using screens::Place;
 
 // The table slots in card order, two columns and four rows of 2.0 × 2.6 cards. The top row stays
