@@ -11,11 +11,18 @@
 #   sound/NAME.say      -> assets/sounds/GROUP/NAME.ogg    (spoken with espeak-ng)
 #   art|sound/NAME.gen.py  a generator that writes several of the sources above
 #
+# Generated sources are written into ${CMAKE_BINARY_DIR}/asset_sources and never committed: the
+# generator is their only source. Generators answer --list and --out DIR and are always run through
+# tools/assets/run_generator.py, which puts the shared drawing kit, tools/art/, on their import
+# path; tools/art/README.md tells how to write one. A generator reruns when it, or a module it
+# imports from tools/art/ or from beside it, changes.
+#
 # Every output has its own build rule, so a rebuild touches only what changed. The formats and
 # tools are described at the top of the scripts in tools/assets/.
 #
 # TIDEPOOL_SOURCE_DIR is the tree that is searched; it defaults to the project's source folder
-# and can point elsewhere, so this file can be tried out from a scratch project.
+# and can point elsewhere, so this file can be tried out from a scratch project. The drawing kit is
+# the tools/art/ folder of that tree.
 
 if(NOT DEFINED TIDEPOOL_SOURCE_DIR)
   set(TIDEPOOL_SOURCE_DIR "${CMAKE_SOURCE_DIR}")
@@ -23,6 +30,7 @@ endif()
 get_filename_component(TIDEPOOL_SOURCE_DIR "${TIDEPOOL_SOURCE_DIR}" ABSOLUTE)
 set(TIDEPOOL_ASSET_TOOLS "${CMAKE_CURRENT_LIST_DIR}/../tools/assets")
 get_filename_component(TIDEPOOL_ASSET_TOOLS "${TIDEPOOL_ASSET_TOOLS}" ABSOLUTE)
+set(TIDEPOOL_ART_KIT "${TIDEPOOL_SOURCE_DIR}/tools/art")
 set(TIDEPOOL_ASSET_DIR "${CMAKE_BINARY_DIR}/assets")
 
 # --- Tools -----------------------------------------------------------------------------------------
@@ -70,7 +78,8 @@ endif()
 # --- Sources ---------------------------------------------------------------------------------------
 
 # Build trees, hidden folders and the binary folder are never searched: a build tree holds
-# generated copies of sources that would otherwise be picked up twice.
+# generated copies of sources that would otherwise be picked up twice. Nor is the drawing kit,
+# whose art/ folder holds modules for the generators, not sprites.
 file(GLOB _tidepool_top LIST_DIRECTORIES true "${TIDEPOOL_SOURCE_DIR}/*")
 set(_tidepool_sources "")
 foreach(_dir ${_tidepool_top})
@@ -86,7 +95,8 @@ list(FILTER _tidepool_sources INCLUDE REGEX "/(art|sound)/[^/]+$")
 set(_kept "")
 foreach(_src ${_tidepool_sources})
   string(FIND "${_src}" "${CMAKE_BINARY_DIR}/" _at)
-  if(NOT _at EQUAL 0)
+  string(FIND "${_src}" "${TIDEPOOL_ART_KIT}/" _in_kit)
+  if(NOT _at EQUAL 0 AND NOT _in_kit EQUAL 0)
     list(APPEND _kept "${_src}")
   endif()
 endforeach()
@@ -158,26 +168,29 @@ foreach(_src ${_tidepool_sources})
   get_filename_component(_group "${_group_dir}" NAME)
 
   if(_src MATCHES "\\.gen\\.py$")
-    # The generator's list decides the build rules, so editing it (or a module beside it)
-    # re-runs the configure step.
-    file(GLOB _gen_deps "${_kind_dir}/*.py")
-    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_gen_deps})
-    execute_process(COMMAND ${Python3_EXECUTABLE} ${_src} --list
+    # The generator's list decides the build rules, so editing it, or a module it imports,
+    # re-runs the configure step; the same modules rerun the generator.
+    get_filename_component(_gen_name "${_src}" NAME)
+    set(_gen_dir "${CMAKE_BINARY_DIR}/asset_sources/${_group}/${_kind}/${_gen_name}")
+    set(_gen_run ${Python3_EXECUTABLE} ${TIDEPOOL_ASSET_TOOLS}/run_generator.py ${_src}
+                 --kit ${TIDEPOOL_ART_KIT})
+    execute_process(COMMAND ${_gen_run} --list --deps ${_gen_dir}.deps
                     OUTPUT_VARIABLE _made RESULT_VARIABLE _rc)
     if(NOT _rc EQUAL 0)
       message(FATAL_ERROR "${_src} --list failed")
     endif()
+    file(STRINGS "${_gen_dir}.deps" _gen_deps)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+                 ${_gen_deps} ${TIDEPOOL_ASSET_TOOLS}/run_generator.py)
     string(REGEX REPLACE "[ \t\r\n]+" ";" _made "${_made}")
     list(FILTER _made EXCLUDE REGEX "^$")
-    get_filename_component(_gen_name "${_src}" NAME)
-    set(_gen_dir "${CMAKE_BINARY_DIR}/asset_sources/${_group}/${_kind}/${_gen_name}")
     set(_gen_files "")
     foreach(_f ${_made})
       list(APPEND _gen_files "${_gen_dir}/${_f}")
     endforeach()
     add_custom_command(OUTPUT ${_gen_files}
-                       COMMAND ${Python3_EXECUTABLE} ${TIDEPOOL_ASSET_TOOLS}/run_generator.py
-                               ${_src} ${_gen_dir} ${_made}
+                       COMMAND ${_gen_run} --out ${_gen_dir} ${_made}
+                               --rsvg-convert ${TIDEPOOL_RSVG_CONVERT}
                        DEPENDS ${_gen_deps} ${TIDEPOOL_ASSET_TOOLS}/run_generator.py
                        COMMENT "Generate ${_group}/${_kind}/${_gen_name}" VERBATIM)
     foreach(_f ${_gen_files})

@@ -9,11 +9,11 @@ palette colour, outlined, with little bubbles and a shell or starfish sitting on
 inside. Drawn at the page's centre, its inner edge lies on the page's own border (the page
 sprites are 6.6 x 8.0 units), so the band frames the picture without covering any of it.
 
-Python standard library only; the output is the same on every run.
+Python standard library and tools/art only; the output is the same on every run.
 """
 import math
-import os
-import sys
+
+import artgen
 
 W, H = 700, 840
 INK = '#1B3A4B'
@@ -156,18 +156,5 @@ def build():
     return {'frame_%02d.svg' % i: frame(i) for i in range(len(FRAMES))}
 
 
-def main():
-    if len(sys.argv) == 2 and sys.argv[1] == '--list':
-        for name in sorted(build()):
-            print(name)
-    elif len(sys.argv) == 3 and sys.argv[1] == '--out':
-        os.makedirs(sys.argv[2], exist_ok=True)
-        for name, text in sorted(build().items()):
-            with open(os.path.join(sys.argv[2], name), 'w', encoding='utf-8', newline='\n') as f:
-                f.write(text)
-    else:
-        sys.exit(__doc__)
-
-
 if __name__ == '__main__':
-    main()
+    artgen.main(build, __doc__)

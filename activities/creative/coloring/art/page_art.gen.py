@@ -19,11 +19,11 @@ a hole where the picture is (other regions may have holes too, where a patch sit
 the eyes (white, pupil, glint), smiles and bubble shines; they are never regions, so a face stays
 a face whatever the colours.
 
-Python standard library only; the output is the same on every run.
+Python standard library and tools/art only; the output is the same on every run.
 """
 import math
-import os
-import sys
+
+import artgen
 
 W, H = 660, 800
 INK = '#1B3A4B'
@@ -677,18 +677,5 @@ def build():
     return out
 
 
-def main():
-    if len(sys.argv) == 2 and sys.argv[1] == '--list':
-        for name in sorted(build()):
-            print(name)
-    elif len(sys.argv) == 3 and sys.argv[1] == '--out':
-        os.makedirs(sys.argv[2], exist_ok=True)
-        for name, text in sorted(build().items()):
-            with open(os.path.join(sys.argv[2], name), 'w', encoding='utf-8', newline='\n') as f:
-                f.write(text)
-    else:
-        sys.exit(__doc__)
-
-
 if __name__ == '__main__':
-    main()
+    artgen.main(build, __doc__)

@@ -1,29 +1,25 @@
 #!/usr/bin/env python3
-"""Writes the pretend phone's SVG art into the art/ folder above this one.
-Run: python3 activities/phone/calling/art/gen/phone_art.py
+"""The pretend phone's art.
 
-Sizes are SVG units, 100 to a world unit. The callers come from the memory cards' sea friends
-(activities/puzzles/memory_cards/art/gen/sea_friends.py), so the two activities share one cast.
+    phone_art.gen.py --list      print the file names it makes, one a line
+    phone_art.gen.py --out DIR   write them into DIR
+
+Sizes are SVG units, 100 to a world unit. The callers are the memory cards' sea friends
+(tools/art/sea_friends.py), so the two activities share one cast.
 
 The phone body is 640 x 1160 with its screen (560 x 380) in the upper part; the rest of the face
 is plain coral, room for a 3 x 4 pad of 126-unit keys and a row of 160-unit call buttons.
 """
 import math
-import os
-import sys
 
-sys.dont_write_bytecode = True
-_HERE = os.path.dirname(os.path.abspath(__file__))
-_ROOT = os.path.abspath(os.path.join(_HERE, '..', '..', '..', '..', '..'))
-sys.path.insert(0, os.path.join(_ROOT, 'activities', 'puzzles', 'memory_cards', 'art', 'gen'))
-from sea_friends import *  # noqa: E402,F401,F403
+import artgen
+from sea_friends import *  # noqa: F401,F403
 
-DEST = os.path.dirname(_HERE)
 FILES = {}
 
 
 def out(name, w, h, body, defs=''):
-    FILES[name] = svg_doc(w, h, body, defs)
+    FILES[name + '.svg'] = svg_doc(w, h, body, defs)
 
 
 # --- Room and phone ----------------------------------------------------------------------------
@@ -178,7 +174,7 @@ def callers():
             out('char_%s_%d' % (name, pose), 300, 300, make(bool(pose)))
 
 
-def main():
+def build():
     backdrop()
     phone_body()
     display()
@@ -187,11 +183,8 @@ def main():
     ring()
     dial_dot()
     callers()
-    for name, text in sorted(FILES.items()):
-        with open(os.path.join(DEST, name + '.svg'), 'w') as f:
-            f.write(text)
-    print('wrote %d files into %s' % (len(FILES), DEST))
+    return FILES
 
 
 if __name__ == '__main__':
-    main()
+    artgen.main(build, __doc__)

@@ -1,25 +1,22 @@
 #!/usr/bin/env python3
-"""Writes the memory cards' SVG art into the art/ folder above this one.
-Run: python3 activities/puzzles/memory_cards/art/gen/memory_art.py
+"""The memory cards' art.
+
+    memory_art.gen.py --list      print the file names it makes, one a line
+    memory_art.gen.py --out DIR   write them into DIR
 
 Sizes are SVG units, 100 to a world unit: cards 200 x 260, pictures 160 x 160 (centred on the
 open card), the table backdrop 840 x 1400, the pairs bar 500 x 50 with an 80 x 80 star handle.
 """
 import math
-import os
-import sys
 
-sys.dont_write_bytecode = True
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from sea_friends import *  # noqa: E402,F401,F403
-import critters  # noqa: E402
+import artgen
+from sea_friends import *  # noqa: F401,F403
 
-DEST = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 FILES = {}
 
 
 def out(name, w, h, body, defs=''):
-    FILES[name] = svg_doc(w, h, body, defs)
+    FILES[name + '.svg'] = svg_doc(w, h, body, defs)
 
 
 # --- The table ---------------------------------------------------------------------------------
@@ -123,8 +120,9 @@ PICS = {
 
 
 def pictures():
+    # fitting renders each drawing to measure it, so it waits until the files are written
     for name, make in PICS.items():
-        out('pic_' + name, 160, 160, fit(make, 160, 160, 6))
+        FILES['pic_%s.svg' % name] = lambda make=make: svg_doc(160, 160, fit(make, 160, 160, 6))
 
 
 # --- Pairs bar ---------------------------------------------------------------------------------
@@ -148,17 +146,14 @@ def slider():
         ellipse(33, 35, 4.5, 7, 24, fill=WHITE, opacity=0.6))
 
 
-def main():
+def build():
     backdrop()
-    FILES['card_back'] = svg_doc(CW, CH, card_back())
-    FILES['card_face'] = svg_doc(CW, CH, card_face())
+    out('card_back', CW, CH, card_back())
+    out('card_face', CW, CH, card_face())
     pictures()
     slider()
-    for name, text in sorted(FILES.items()):
-        with open(os.path.join(DEST, name + '.svg'), 'w') as f:
-            f.write(text)
-    print('wrote %d files into %s' % (len(FILES), DEST))
+    return FILES
 
 
 if __name__ == '__main__':
-    main()
+    artgen.main(build, __doc__)

@@ -1,26 +1,24 @@
 #!/usr/bin/env python3
-"""Writes the shell's SVG art (loading screen, title screen, activity menu, decoration) into the
-art/ folder above this one. Run: python3 shell/art/gen/shell_art.py
+"""The shell's art: loading screen, title screen, activity menu and decoration.
+
+    shell_art.gen.py --list      print the file names it makes, one a line
+    shell_art.gen.py --out DIR   write them into DIR
 
 Sizes are in SVG units, 100 to a world unit. Everything is drawn from the shapes in
-critters.py and svgkit.py so the pictures share one look.
+tools/art/critters.py and svgkit.py so the pictures share one look.
 """
 import math
-import os
-import sys
 
-sys.dont_write_bytecode = True
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from svgkit import *  # noqa: E402,F401,F403
-from critters import *  # noqa: E402,F401,F403
-import critters  # noqa: E402
+import artgen
+from svgkit import *  # noqa: F401,F403
+from critters import *  # noqa: F401,F403
+import critters
 
-DEST = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 FILES = {}
 
 
 def out(name, w, h, body, defs='', title=''):
-    FILES[name] = svg_doc(w, h, body, defs, title)
+    FILES[name + '.svg'] = svg_doc(w, h, body, defs, title)
 
 
 # --- Backdrop ----------------------------------------------------------------------------------
@@ -600,7 +598,7 @@ def decoration():
              stroke_linecap='round', opacity=0.4))
 
 
-def main():
+def build():
     backdrop()
     title_logo()
     title_pieces()
@@ -609,11 +607,8 @@ def main():
     menu_button()
     menu_icons()
     decoration()
-    for name, text in sorted(FILES.items()):
-        with open(os.path.join(DEST, name + '.svg'), 'w') as f:
-            f.write(text)
-    print('wrote %d files into %s' % (len(FILES), DEST))
+    return FILES
 
 
 if __name__ == '__main__':
-    main()
+    artgen.main(build, __doc__)

@@ -1,11 +1,13 @@
 """Sea friends for the memory cards and the pretend phone, drawn in the shell's look.
 
-Builds on the shell's drawing kit (shell/art/gen/svgkit.py and critters.py): one outline colour, a
-7-unit stroke, big round eyes with one glint, a small smile, one soft highlight a shape. Every
-function draws around its own origin and returns an SVG fragment.
+Builds on svgkit.py and critters.py: one outline colour, a 7-unit stroke, big round eyes with one
+glint, a small smile, one soft highlight a shape. Every function draws around its own origin and
+returns an SVG fragment.
 
 Drawings made here are scaled to fit their picture (fit(), scaled()); while one is drawn, line
 widths are divided by its scale so the outline still comes out 7 units wide in the picture.
+Fitting renders the drawing with rsvg-convert (the one in $TIDEPOOL_RSVG_CONVERT, which the asset
+build sets, else the one on the PATH) to measure it.
 Creatures that take `talk` draw the mouth open when it is true and closed (smiling) otherwise,
 and nothing else changes between the two, so two poses can alternate as a talking animation.
 """
@@ -13,16 +15,11 @@ import math
 import os
 import struct
 import subprocess
-import sys
 import zlib
 
-sys.dont_write_bytecode = True
-_ROOT = os.path.abspath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', '..',
-                                     '..', '..'))
-sys.path.insert(0, os.path.join(_ROOT, 'shell', 'art', 'gen'))
-from svgkit import *  # noqa: E402,F401,F403
-import critters  # noqa: E402
-from critters import claw, uid  # noqa: E402,F401
+from svgkit import *  # noqa: F401,F403
+import critters
+from critters import claw, uid  # noqa: F401
 
 ORANGE = mix(CORAL, SUNNY, 0.45)     # the fish: between coral and sunny
 DOLPHIN = tint(DEEP, 0.45)           # a soft blue grey
@@ -175,7 +172,8 @@ def measure(frag, scale=1.0):
     """Bounding box of a fragment drawn at the origin, in its own units."""
     C = 900
     doc = svg_doc(C, C, at(C / 2, C / 2, frag, s=scale))
-    png = subprocess.run(['rsvg-convert', '-z', '0.5'], input=doc.encode(), capture_output=True,
+    rsvg = os.environ.get('TIDEPOOL_RSVG_CONVERT', 'rsvg-convert')
+    png = subprocess.run([rsvg, '-z', '0.5'], input=doc.encode(), capture_output=True,
                          check=True).stdout
     x0, y0, x1, y1 = _png_alpha_bbox(png)
     return ((x0 * 2 - C / 2) / scale, (y0 * 2 - C / 2) / scale, (x1 * 2 - C / 2) / scale,

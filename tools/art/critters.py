@@ -1,4 +1,4 @@
-"""Parametric sea creatures and props shared by the shell's pictures.
+"""Parametric sea creatures and props: the shell's cast, which the other pictures build on.
 
 Every function draws around its own origin (0, 0) and returns an SVG fragment; place it with
 svgkit.at(). Creatures face RIGHT.
