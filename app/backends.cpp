@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "platform/headless/headless.h"
+#include "platform/services/journal.h"
+#include "platform/services/services.h"
 #if TIDEPOOL_HAVE_SDL
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/surface_renderer.h"
@@ -55,6 +57,23 @@ Backends makeBackends(const Options& opt, std::string& error) {
     error = "this build has no window support; run with --headless";
     return {};
 #endif
+}
+
+void installServices(const nlohmann::json& config, const std::string& dataDir,
+                     engine::Engine& engine) {
+    services::Services s;
+    services::JournalOptions journal;
+    journal.folder = dataDir.empty() ? dataDir : dataDir + "/analytics";
+    // A setting of the wrong type keeps its default rather than stopping the game.
+    if (auto a = config.find("analytics"); a != config.end() && a->is_object()) {
+        if (auto e = a->find("uploadEndpoint"); e != a->end() && e->is_string())
+            journal.uploadEndpoint = e->get<std::string>();
+        if (auto m = a->find("maxJournalBytes"); m != a->end() && m->is_number_unsigned())
+            journal.maxBytes = m->get<std::size_t>();
+    }
+    s.analytics = std::make_unique<services::JournalAnalytics>(journal, nullptr);
+    services::install(std::move(s));
+    engine.addPoller(services::pollAll);
 }
 
 }  // namespace app

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "app/cli.h"
@@ -30,5 +31,10 @@ struct Backends {
 
 /// The backends for these options; a null `backend` and the reason in `error` when none can run.
 Backends makeBackends(const Options& options, std::string& error);
+
+/// Installs the outside services the game reaches (analytics journal in `dataDir`, ...) from the
+/// deployment settings, and has the engine poll them once a frame.
+void installServices(const nlohmann::json& config, const std::string& dataDir,
+                     engine::Engine& engine);
 
 }  // namespace app

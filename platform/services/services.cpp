@@ -54,6 +54,32 @@ public:
     std::vector<std::string> packages() const override { return {}; }
 };
 
+// A build or a run without network: every request fails the way an unreachable host does.
+class OfflineWebClient : public WebClient {
+public:
+    WebRequest get(const std::string&, const WebLimits&) override { return refused(); }
+    WebRequest post(const std::string&, std::string, const std::string&,
+                    const WebLimits&) override {
+        return refused();
+    }
+    void poll() override {}
+
+private:
+    static WebRequest refused() {
+        auto r = std::make_shared<WebResult>();
+        r->kind = WebResult::Kind::ConnectionError;
+        r->error = "Cannot connect to destination host";
+        return r;
+    }
+};
+
+class NoAnalytics : public Analytics {
+public:
+    std::string checkDependencies() override { return "UnavailableOther"; }
+    void setCollectionEnabled(bool) override {}
+    void logEvent(const std::string&, const std::string&, const EventParameters&) override {}
+};
+
 Services& storage() {
     static Services s;
     return s;
@@ -63,6 +89,8 @@ void fill(Services& s) {
     if (!s.clock) s.clock = std::make_unique<SystemClock>();
     if (!s.opener) s.opener = std::make_unique<XdgOpener>();
     if (!s.apps) s.apps = std::make_unique<NoApps>();
+    if (!s.web) s.web = std::make_unique<OfflineWebClient>();
+    if (!s.analytics) s.analytics = std::make_unique<NoAnalytics>();
 }
 
 }  // namespace
@@ -76,6 +104,13 @@ Services& current() {
 void install(Services s) {
     fill(s);
     storage() = std::move(s);
+}
+
+void pollAll() {
+    Services& s = current();
+    s.web->poll();
+    if (s.storage) s.storage->poll();
+    s.analytics->poll();
 }
 
 bool isWebAddress(const std::string& address) {

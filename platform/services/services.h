@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/services/analytics.h"
+#include "platform/services/storage.h"
+#include "platform/services/web.h"
+
 namespace services {
 
 struct LocalTime {
@@ -38,12 +42,22 @@ struct Services {
     std::unique_ptr<Clock> clock;
     std::unique_ptr<AddressOpener> opener;
     std::unique_ptr<InstalledApps> apps;
+    /// Without a network backend every request fails as a connection error.
+    std::unique_ptr<WebClient> web;
+    /// Cloud storage over `web`.
+    std::unique_ptr<Storage> storage;
+    /// Without a backend the dependency check fails and nothing is recorded.
+    std::unique_ptr<Analytics> analytics;
 };
 
 /// The installed services; always complete (missing ones are filled with the system's).
 Services& current();
 /// Replaces the installed services; null members take the system's implementation.
 void install(Services s);
+
+/// Moves the web client, the storage client and the analytics uploads on; the app calls it
+/// once a frame through the engine's pollers.
+void pollAll();
 
 /// True for an address with an http or https scheme and a host, and no control characters.
 bool isWebAddress(const std::string& address);

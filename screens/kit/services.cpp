@@ -1,5 +1,6 @@
 #include "screens/kit/services.h"
 
+#include "ads/firebase_initizlise.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/particles.h"
 #include "shell/data_manager.h"
@@ -166,6 +167,7 @@ engine::Template celebrationTemplate() {
 GameObject& addServices(engine::World& world) {
     GameObject& root = world.createObject("DataManager");
     root.addComponent<shell::DataManager>();
+    world.createObject("FirebaseInitizlise").addComponent<ads::FirebaseInitizlise>();
     GameObject& sound = world.createObject("SoundHelper");
     addSound(world, sound);
     GameObject& particles = world.createObject("ParticleHelper");

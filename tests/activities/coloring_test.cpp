@@ -445,10 +445,10 @@ TEST_F(ColoringBook, SavingWritesThePageWithoutTheButtons) {
     EXPECT_TRUE(widget("Canvas").getComponent<engine::Canvas>()->enabled());
     tapWidget("BtnSave");
     game.frames(3);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(game.dataDir()),
-                            std::filesystem::directory_iterator()),
-              1)
-        << "one picture, no temporary files";
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(game.dataDir()))
+        files += entry.is_regular_file();
+    EXPECT_EQ(files, 1) << "one picture, no temporary files";
     EXPECT_EQ(game.errorCount(), 0u);
 }
 

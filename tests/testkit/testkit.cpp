@@ -5,6 +5,8 @@
 #include <cstring>
 #include <fstream>
 
+#include "platform/services/journal.h"
+#include "platform/services/services.h"
 #include "screens/screens.h"
 
 namespace testkit {
@@ -31,11 +33,19 @@ Game::Game(GameOptions options) {
     config.logToStderr = std::getenv("TIDEPOOL_TEST_LOG") != nullptr;
     engine_ = std::make_unique<engine::Engine>(backend_, config);
     engine_->log().setRecording(true);
+    // Each game records its analytics in its own data folder.
+    services::JournalOptions journal;
+    journal.folder = dataDir_ + "/analytics";
+    services::Services s;
+    s.analytics = std::make_unique<services::JournalAnalytics>(journal);
+    services::install(std::move(s));
+    engine_->addPoller(services::pollAll);
     if (options.registerScreens) screens::registerAll(*engine_);
 }
 
 Game::~Game() {
     engine_.reset();
+    services::install({});
     if (ownsDataDir_) {
         std::error_code ec;
         fs::remove_all(dataDir_, ec);
