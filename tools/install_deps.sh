@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Installs, from Debian's archive, whatever the build, the asset build and the tests need and the
+# Installs, from Debian's archive, whatever the build, the asset build and ./check need and the
 # machine does not have yet. Safe to run again: it does nothing when all is there.
 set -euo pipefail
 
 packages=(
-  g++ cmake ninja-build pkg-config python3
+  g++ clang cmake ninja-build pkg-config python3 clang-format
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libpng-dev
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   librsvg2-bin fluidsynth timgm6mb-soundfont espeak-ng vorbis-tools sox fonts-comfortaa fontconfig

@@ -4,7 +4,10 @@
 #include <cmath>
 #include <cstring>
 
-#if defined(__SSE2__)
+// Phones take the portable path; TIDEPOOL_PORTABLE_PAINTER makes a desktop build take it too, so
+// that it gets compiled and tested where the SSE2 path would otherwise always win.
+#if defined(__SSE2__) && !defined(TIDEPOOL_PORTABLE_PAINTER)
+#define TIDEPOOL_PAINTER_SSE2 1
 #include <emmintrin.h>
 #endif
 
@@ -395,7 +398,7 @@ bool SoftPainter::drawRoundLine(std::span<const engine::Vec2> points, float widt
 
 namespace {
 
-#if defined(__SSE2__)
+#if defined(TIDEPOOL_PAINTER_SSE2)
 // Four pixels at a time in 16-bit lanes (b, g, r, a per pixel, as ARGB8888 lies in memory).
 inline __m128i tint4(__m128i s, __m128i factors) {
     const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128);
@@ -421,7 +424,7 @@ inline __m128i over4(__m128i s, __m128i d) {
 }
 #endif
 
-#if defined(__SSE2__)
+#if defined(TIDEPOOL_PAINTER_SSE2)
 inline __m128i tintFactors(const Tint& t) {
     auto a = static_cast<short>(t.a), r = static_cast<short>(t.r);
     auto g = static_cast<short>(t.g), b = static_cast<short>(t.b);
@@ -433,7 +436,7 @@ inline __m128i tintFactors(const Tint& t) {
 void copyRow(uint32_t* dst, const uint32_t* src, int n, int step, const Tint& tint) {
     bool white = tint.white();
     int i = 0;
-#if defined(__SSE2__)
+#if defined(TIDEPOOL_PAINTER_SSE2)
     const __m128i factors = tintFactors(tint);
     const __m128i zero = _mm_setzero_si128();
     for (; i + 4 <= n; i += 4) {
@@ -515,7 +518,7 @@ bool visibleSpans(const SoftTexture& t, const SDL_Rect& box, float u0, float du,
     return true;
 }
 
-#if defined(__SSE2__)
+#if defined(TIDEPOOL_PAINTER_SSE2)
 /// Bilinear sample where all four texels are inside, tinted and blended over `*dst`: the two
 /// texels of a row share one register, so both lerps and the blend run in 16-bit lanes.
 inline void bilinearOver(uint32_t* dst, const SoftTexture& t, int32_t u, int32_t v, __m128i factors,
@@ -544,8 +547,7 @@ inline void bilinearOver(uint32_t* dst, const SoftTexture& t, int32_t u, int32_t
     __m128i out = _mm_packus_epi16(overHalf(s, d), zero);
     *dst = static_cast<uint32_t>(_mm_cvtsi128_si32(out));
 }
-#endif
-
+#else
 /// Bilinear sample where all four texels are known to be inside the texture.
 inline uint32_t sampleInside(const SoftTexture& t, int32_t u, int32_t v) {
     u -= 0x8000;
@@ -558,6 +560,7 @@ inline uint32_t sampleInside(const SoftTexture& t, int32_t u, int32_t v) {
     uint32_t bottom = lerpPixel(p[t.width], p[t.width + 1], fx);
     return lerpPixel(top, bottom, fy);
 }
+#endif
 
 struct Edge {
     float x0, y0, x1, y1;
@@ -834,7 +837,7 @@ void SoftPainter::runRows(int ry0, int ry1) const {
                 const SDL_Rect& box = c.source;
                 float sx0 = static_cast<float>(box.x), sy0 = static_cast<float>(box.y);
                 float sx1 = sx0 + static_cast<float>(box.w), sy1 = sy0 + static_cast<float>(box.h);
-#if defined(__SSE2__)
+#if defined(TIDEPOOL_PAINTER_SSE2)
                 const __m128i factors = tintFactors(c.tint);
 #endif
                 for (int y = y0; y < y1; ++y) {
@@ -865,7 +868,7 @@ void SoftPainter::runRows(int ry0, int ry1) const {
                         for (int x = from; x < to; ++x, u += du, v += dv) {
                             if (x >= ia && x < ib) {
                                 int end = std::min(ib, to);
-#if defined(__SSE2__)
+#if defined(TIDEPOOL_PAINTER_SSE2)
                                 for (; x < end; ++x, u += du, v += dv) {
                                     bilinearOver(row + x, t, u, v, factors, white);
                                 }
