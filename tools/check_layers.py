@@ -27,7 +27,7 @@ GAME = [ENGINE, SERVICES, "ads/", "shell/", "promo/", "screens/", "activities/"]
 # whether those may be SDL's and libcurl's. Folders that do not exist yet cost nothing.
 LAYERS = [
     # folder                may include                                                  SDL, curl
-    (ENGINE,                [ENGINE],                                                    True),
+    (ENGINE,                [ENGINE],                                                    False),
     (SERVICES,              [ENGINE, SERVICES],                                          False),
     (HEADLESS,              [ENGINE, SERVICES, HEADLESS],                                True),
     (SDL,                   [ENGINE, SERVICES, HEADLESS, SDL],                           True),
