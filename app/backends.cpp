@@ -59,18 +59,65 @@ Backends makeBackends(const Options& opt, std::string& error) {
 #endif
 }
 
+namespace {
+
+// Settings of the wrong type keep their defaults rather than stopping the game.
+std::string text(const nlohmann::json& j, const char* key, std::string fallback = {}) {
+    auto it = j.find(key);
+    return it != j.end() && it->is_string() ? it->get<std::string>() : fallback;
+}
+
+bool flag(const nlohmann::json& j, const char* key, bool fallback) {
+    auto it = j.find(key);
+    return it != j.end() && it->is_boolean() ? it->get<bool>() : fallback;
+}
+
+std::vector<std::string> texts(const nlohmann::json& j, const char* key) {
+    std::vector<std::string> out;
+    if (auto it = j.find(key); it != j.end() && it->is_array())
+        for (const auto& v : *it)
+            if (v.is_string()) out.push_back(v.get<std::string>());
+    return out;
+}
+
+const nlohmann::json& section(const nlohmann::json& j, const char* key) {
+    static const nlohmann::json empty = nlohmann::json::object();
+    auto it = j.find(key);
+    return it != j.end() && it->is_object() ? *it : empty;
+}
+
+services::Deployment deployment(const nlohmann::json& config) {
+    services::Deployment d;
+    d.packageName = text(config, "packageName");
+    d.accountKey = text(config, "accountKey");
+    d.catalogueBucket = text(config, "catalogueBucket");
+    d.promoIconBucket = text(config, "promoIconBucket");
+    d.fallbackServer = text(config, "fallbackServer");
+    d.probeAddress = text(config, "probeAddress");
+    d.store = text(config, "store");
+    d.developerNames = texts(config, "storeDeveloperNames");
+    d.redirectToStore = flag(config, "redirectToStore", false);
+    d.parentalGate = flag(config, "parentalGate", true);
+    return d;
+}
+
+}  // namespace
+
 void installServices(const nlohmann::json& config, const std::string& dataDir,
                      engine::Engine& engine) {
     services::Services s;
+    s.deployment = deployment(config);
+    s.apps = std::make_unique<services::ListedApps>(texts(config, "installedApps"));
+    const nlohmann::json& ads = section(config, "ads");
+    s.bannerUnit = text(ads, "bannerUnit");
+    s.rectUnit = text(ads, "rectUnit");
+    s.interstitialUnit = text(ads, "interstitialUnit");
     services::JournalOptions journal;
     journal.folder = dataDir.empty() ? dataDir : dataDir + "/analytics";
-    // A setting of the wrong type keeps its default rather than stopping the game.
-    if (auto a = config.find("analytics"); a != config.end() && a->is_object()) {
-        if (auto e = a->find("uploadEndpoint"); e != a->end() && e->is_string())
-            journal.uploadEndpoint = e->get<std::string>();
-        if (auto m = a->find("maxJournalBytes"); m != a->end() && m->is_number_unsigned())
-            journal.maxBytes = m->get<std::size_t>();
-    }
+    const nlohmann::json& analytics = section(config, "analytics");
+    journal.uploadEndpoint = text(analytics, "uploadEndpoint");
+    if (auto m = analytics.find("maxJournalBytes"); m != analytics.end() && m->is_number_unsigned())
+        journal.maxBytes = m->get<std::size_t>();
     s.analytics = std::make_unique<services::JournalAnalytics>(journal, nullptr);
     services::install(std::move(s));
     engine.addPoller(services::pollAll);

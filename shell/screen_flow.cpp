@@ -1,5 +1,6 @@
 #include "shell/screen_flow.h"
 
+#include "ads/google_ads.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/physics.h"
 #include "platform/engine/ui.h"
@@ -80,6 +81,8 @@ void MainScreen::update() {
         col1 = hit->gameObject().getComponent<engine::BoxCollider2D>();
         if (col1) col1->setEnabled(false);
         invoke("redirToLevels", 2);
+    } else {
+        loadMoreApp();
     }
 }
 
@@ -131,6 +134,16 @@ void LevelScreenCS::AnimBtns() {
 
 void LevelScreenCS::Redirect(int index) {
     playTapSounds();
+    // The interstitial cadence: none on the first choice of the run, then one every second.
+    if (DataManager* d = DataManager::instance) {
+        if (!d->isFirstTime) {
+            d->isFirstTime = true;
+        } else if (ads::GoogleAds* ads = ads::GoogleAds::instance) {
+            bool shown = d->ShowAd;
+            d->ShowAd = !shown;
+            if (!shown) ads->ShowInterstitialAd();
+        }
+    }
     if (DataManager::instance) DataManager::instance->CurrentLevel = index;
     std::string scene = activitySceneName(index);
     if (scene.empty()) return;

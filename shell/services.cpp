@@ -1,8 +1,12 @@
 #include "shell/services.h"
 
+#include "ads/google_ads.h"
+#include "platform/services/services.h"
+#include "shell/common_prefab_handler.h"
 #include "shell/data_manager.h"
 #include "shell/effects.h"
 #include "shell/hints.h"
+#include "shell/loading_timer.h"
 #include "shell/sound_helper.h"
 
 namespace shell {
@@ -71,6 +75,43 @@ void showFullScreenParticle() {
 }
 void showCustomParticle(const engine::Template& particle, engine::Vec3 position) {
     if (ParticleHelperCS* p = ParticleHelperCS::instance) p->showCustomParticle(particle, position);
+}
+
+void loadMoreApp() {
+    if (CommonPrefabHandler* p = CommonPrefabHandler::instance) p->loadMoreApp();
+}
+
+void openAddress(const std::string& address) {
+    if (CommonPrefabHandler* p = CommonPrefabHandler::instance) {
+        p->openAddress(address);
+        return;
+    }
+    services::current().opener->open(address);
+}
+
+void hideAdUnderMoreApps() {
+    ads::GoogleAds* ads = ads::GoogleAds::instance;
+    if (!ads) return;
+    bool popup = DataManager::instance && DataManager::instance->isExitPopOpen;
+    if (popup && ads->_RectView) ads->_RectView->hide();
+    if (!popup && ads->_bannerView) ads->_bannerView->hide();
+}
+
+void reloadCoveredAd() {
+    ads::GoogleAds* ads = ads::GoogleAds::instance;
+    if (!ads) return;
+    if (DataManager::instance && DataManager::instance->isExitPopOpen) {
+        ads->LoadRectAd();
+    } else {
+        ads->LoadBannerAd();
+    }
+}
+
+void showLoadingIndicator() {
+    if (LoadingTimerCS* l = LoadingTimerCS::instance) l->gameObject().setActive(true);
+}
+void hideLoadingIndicator() {
+    if (LoadingTimerCS* l = LoadingTimerCS::instance) l->gameObject().setActive(false);
 }
 
 bool checkBackTouch() {

@@ -46,6 +46,22 @@ inline void showEventParticle(engine::Vec2 position) {
 void showFullScreenParticle();
 void showCustomParticle(const engine::Template& particle, engine::Vec3 position);
 
+// The more-apps panel and the ads around it (CommonPrefabHandler, GoogleAds).
+/// Opens the more-apps panel, unless a request was accepted less than 2 s ago.
+void loadMoreApp();
+/// Hides the ad the panel covers: the medium rectangle while the exit popup is open, else the
+/// banner.
+void hideAdUnderMoreApps();
+/// Brings back the ad the panel covered.
+void reloadCoveredAd();
+/// Opens a web address for the player, behind the grown-up gate when that is on; anything but
+/// http and https is refused with a log line.
+void openAddress(const std::string& address);
+
+// The loading indicator (LoadingTimerCS).
+void showLoadingIndicator();
+void hideLoadingIndicator();
+
 // The touch gate (DataManager).
 /// True when a play object must ignore the current press: a widget is under the pointer or
 /// the gate is closed. Without the game state nothing is blocked.

@@ -269,11 +269,14 @@ void SdlBackend::handle(const SDL_Event& e) {
         // Touches also arrive as mouse events from SDL_TOUCH_MOUSEID; those are skipped so a
         // touch counts once, as itself.
         case SDL_MOUSEBUTTONDOWN:
+            // A mouse's back button is the device's back key, like Escape.
+            if (e.button.button == SDL_BUTTON_X1) backHeld_ = backBegan_ = true;
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
             pointerHeld_ = pointerBegan_ = true;
             pointer_ = toPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
             break;
         case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_X1) backHeld_ = false;
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
             pointerHeld_ = false;
             pointer_ = toPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y));

@@ -110,6 +110,7 @@ void pollAll() {
     Services& s = current();
     s.web->poll();
     if (s.storage) s.storage->poll();
+    if (s.ads) s.ads->poll();
     s.analytics->poll();
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/services/ads.h"
 #include "platform/services/analytics.h"
 #include "platform/services/storage.h"
 #include "platform/services/web.h"
@@ -38,6 +39,38 @@ public:
     virtual std::vector<std::string> packages() const = 0;
 };
 
+/// Where the maker's catalogue and icons live, the connectivity probe, the store and the maker's
+/// accounts. The app fills them from the deployment settings (config/tidepool.json, --config).
+struct Deployment {
+    /// The running app's package name and its account key in the catalogue.
+    std::string packageName;
+    std::string accountKey;
+    /// "gs://" addresses of the catalogue's bucket and of the maker's icon bucket.
+    std::string catalogueBucket;
+    std::string promoIconBucket;
+    /// The plain web server that holds the same files; ends in '/'.
+    std::string fallbackServer;
+    /// A public address that always answers, asked before any download.
+    std::string probeAddress;
+    /// The store's address, and the public names of the maker's three developer accounts.
+    std::string store;
+    std::vector<std::string> developerNames;
+    /// Whether a catalogue that cannot be used opens the account's store page instead.
+    bool redirectToStore = false;
+    /// Whether a grown-up task stands before every address the game opens.
+    bool parentalGate = true;
+};
+
+/// The installed apps as the deployment settings list them (the desktop has no package list).
+class ListedApps : public InstalledApps {
+public:
+    explicit ListedApps(std::vector<std::string> packages) : packages_(std::move(packages)) {}
+    std::vector<std::string> packages() const override { return packages_; }
+
+private:
+    std::vector<std::string> packages_;
+};
+
 struct Services {
     std::unique_ptr<Clock> clock;
     std::unique_ptr<AddressOpener> opener;
@@ -48,6 +81,11 @@ struct Services {
     std::unique_ptr<Storage> storage;
     /// Without a backend the dependency check fails and nothing is recorded.
     std::unique_ptr<Analytics> analytics;
+    /// The ad network; none (the default, `--no-ads`) means the game has no ad manager at all.
+    std::shared_ptr<AdNetwork> ads;
+    /// The ad units of the banner, the medium rectangle and the interstitial.
+    std::string bannerUnit, rectUnit, interstitialUnit;
+    Deployment deployment;
 };
 
 /// The installed services; always complete (missing ones are filled with the system's).

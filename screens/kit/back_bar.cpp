@@ -1,6 +1,7 @@
 #include "screens/kit/back_bar.h"
 
 #include "screens/kit/kit.h"
+#include "shell/ui_manager.h"
 
 namespace screens {
 
@@ -9,8 +10,14 @@ BackBar addBackBar(const Kit& kit) {
     BackBar bar;
     bar.back = &kit.imageButton("BackBtn", canvas, Place::at({0, 0}, {190, 190}, {40, 40}),
                                 "common/btn_back");
-    bar.moreApps = &kit.imageButton("MoreAppsBtn", canvas, Place::at({1, 0}, {190, 190}, {-40, 40}),
-                                    "common/btn_more_apps");
+    // Placed by its centre, so that its pulse grows evenly round it.
+    bar.moreApps =
+        &kit.imageButton("MoreAppsBtn", canvas, Place::centred({1, 0}, {190, 190}, {-135, 135}),
+                         "common/btn_more_apps");
+    auto& ui = canvas.addComponent<shell::UiManager>();
+    ui.MoreBtnAnimate = &bar.moreApps->gameObject();
+    bar.back->onClick.addPersistentListener(ui, &shell::UiManager::BackBtn);
+    bar.moreApps->onClick.addPersistentListener(ui, &shell::UiManager::MoreBtn);
     return bar;
 }
 

@@ -15,8 +15,9 @@ struct BackBar {
     engine::Button* moreApps = nullptr;
 };
 
-/// Adds the bar to the screen being built. Every button of the bar is a 190-pixel circle 40
-/// pixels in from its corner; activity layouts keep those corners free.
+/// Adds the bar, with the screen's back handling (`shell::UiManager`), to the screen being
+/// built. Every button of the bar is a 190-pixel circle 40 pixels in from its corner; activity
+/// layouts keep those corners free.
 BackBar addBackBar(const Kit& kit);
 
 }  // namespace screens

@@ -1,8 +1,13 @@
 #include "screens/kit/services.h"
 
 #include "ads/firebase_initizlise.h"
+#include "ads/google_ads.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/particles.h"
+#include "platform/services/services.h"
+#include "screens/kit/exit_popup.h"
+#include "screens/kit/more_apps.h"
+#include "shell/common_prefab_handler.h"
 #include "shell/data_manager.h"
 #include "shell/effects.h"
 #include "shell/hints.h"
@@ -178,6 +183,21 @@ GameObject& addServices(engine::World& world) {
     auto& hh = hints.addComponent<shell::HintHelperCS>();
     hh.HandHintPrefab = handHintTemplate();
     hh.ArrowHintPrefab = arrowHintTemplate();
+    auto& popups =
+        world.createObject("CommonPrefabHandler").addComponent<shell::CommonPrefabHandler>();
+    popups.MoreAppPrefab = moreAppTemplate();
+    popups.ExitPopupPrefab = exitPopupTemplate();
+    popups.ParentalGatePrefab = parentalGateTemplate();
+    popups.parentalGate = services::current().deployment.parentalGate;
+    addLoadingIndicator(world);
+    // Without an ad network (--no-ads) there is no ad manager at all.
+    if (services::current().ads) {
+        auto& ads = world.createObject("GoogleAds").addComponent<ads::GoogleAds>();
+        ads._adBannerUnitId = services::current().bannerUnit;
+        ads._adRectUnitId = services::current().rectUnit;
+        ads._adInterUnitId = services::current().interstitialUnit;
+        world.createObject("GameAdsIDs").addComponent<ads::GameAdsIDs>();
+    }
     return root;
 }
 

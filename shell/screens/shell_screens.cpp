@@ -5,6 +5,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/physics.h"
 #include "platform/engine/ui.h"
+#include "screens/kit/back_bar.h"
 #include "screens/kit/kit.h"
 #include "screens/kit/services.h"
 #include "shell/effects.h"
@@ -243,6 +244,7 @@ void buildMenu(World& w) {
     }
     crt.sizeDelta = {0, grid.preferredHeight()};
     engine::rebuildLayoutImmediate(content);
+    screens::addBackBar(kit);
 }
 
 void registerShellScreens(engine::Engine& engine) {
