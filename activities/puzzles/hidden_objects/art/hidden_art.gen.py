@@ -85,6 +85,22 @@ def sprig(x, y, col, dx=-46):
     return coral(x + dx, y + 70, 0.62, col, seed=x * 5 + y)
 
 
+def fizz(x, y, dx=44):
+    return bubbles(((x + dx, y - 20, 16), (x + dx + 12, y + 14, 10), (x + dx - 6, y + 40, 7)))
+
+
+def rail(x, y, col, dy=30):
+    """A plank lying across the lower part of a thing."""
+    return rect(x - 80, y + dy, 160, 26, 8, fill=col) + rect(x - 70, y + dy + 6, 140, 5, 2,
+                                                              fill=shade(col, 0.2))
+
+
+def coins(x, y, dx=0):
+    return ''.join(circle(x + dx + cx, y + 56 + cy, 13, fill=GOLD, stroke=shade(GOLD, 0.25),
+                          stroke_width=3)
+                   for (cx, cy) in ((-40, 6), (-18, 12), (6, 8), (28, 14), (-28, -6), (50, 8)))
+
+
 # --- The fourteen pictures ---------------------------------------------------------------------
 
 def reef():
@@ -96,9 +112,9 @@ def reef():
           ripples(((180, 700, 70), (420, 720, 60)), shade(SAND, 0.15)),
           bubbles(((430, 90, 14), (455, 60, 9), (250, 200, 11))))
     s.hide('starfish', 170, 600, 15, tuft(170, 600, KELP, dx=30))
-    s.hide('fish', 520, 150, 0)
+    s.hide('fish', 520, 150, 0, frond(520, 150, tint(KELP, 0.1), side=-1))
     s.hide('crab', 590, 520, 0, lump(590, 520, shade(SAND, 0.25), dx=-30, dy=56))
-    s.hide('ball', 290, 280, 0)
+    s.hide('ball', 290, 280, 0, fizz(290, 280))
     s.hide('shell', 420, 560, -10, sprig(420, 560, CORAL, dx=50))
     s.hide('key', 130, 380, 10, frond(130, 380, tint(KELP, 0.15), side=-1))
     return s
@@ -110,15 +126,15 @@ def kelp_forest():
     s.add(rays((200, 480), H, 0.08),
           *(kelp(x, H + 10, 700, tint(deep, 0.35), 30, 16, True, x) for x in (60, 250, 430, 640)),
           ground(W, H, 600, shade(SAND, 0.15), amp=22),
-          rock(120, 620, 110, 60, shade(SEA, 0.35), 4), rock(520, 640, 140, 60, shade(SEA, 0.4), 5),
+          rock(120, 620, 110, 60, shade(KELP, 0.45), 4), rock(520, 640, 140, 60, shade(KELP, 0.5), 5),
           *(kelp(x, H + 10, 560, KELP, 22, 14, True, x) for x in (150, 350, 560)),
           grass(300, H, KELP, 7, 110, 90, 10, 6))
-    s.hide('turtle', 470, 190, -8)
+    s.hide('turtle', 470, 190, -8, frond(470, 190, KELP, side=-1, reach=300))
     s.hide('seahorse', 230, 300, 0, frond(230, 300, KELP, side=1, reach=260))
     s.hide('boot', 130, 560, -12, tuft(130, 560, shade(KELP, 0.2)))
-    s.hide('apple', 590, 420, 0)
-    s.hide('snail', 400, 600, 0, lump(400, 600, shade(SEA, 0.45), dx=60, dy=50))
-    s.hide('crown', 110, 150, 12)
+    s.hide('apple', 590, 420, 0, frond(590, 420, shade(KELP, 0.1), side=1))
+    s.hide('snail', 400, 600, 0, lump(400, 600, shade(KELP, 0.55), dx=60, dy=50))
+    s.hide('crown', 110, 150, 12, frond(110, 150, KELP, side=1, reach=300))
     return s
 
 
@@ -129,10 +145,10 @@ def shipwreck():
           rock(80, 650, 120, 70, shade(SAND, 0.45), 7), grass(640, H - 20, shade(KELP, 0.1), 6, 120, 70, 10, 8),
           bubbles(((560, 120, 12), (585, 90, 8), (150, 240, 10))))
     s.hide('chest', 180, 620, 0, tuft(180, 620, KELP, dx=60))
-    s.hide('anchor', 560, 560, 14)
-    s.hide('octopus', 420, 300, 0)
-    s.hide('cup', 250, 420, -10)
-    s.hide('bluefish', 150, 150, 0)
+    s.hide('anchor', 560, 560, 14, tuft(560, 560, shade(KELP, 0.1), dx=-40))
+    s.hide('octopus', 420, 300, 0, fizz(420, 300, -50))
+    s.hide('cup', 250, 420, -10, rail(250, 420, tint(WOOD, 0.1)))
+    s.hide('bluefish', 150, 150, 0, frond(150, 150, tint(KELP, 0.2), side=1, reach=300))
     s.hide('bell', 600, 180, 8, frond(600, 180, tint(KELP, 0.2), side=1, reach=250))
     return s
 
@@ -147,8 +163,8 @@ def castle_scene():
     s.hide('crown', 350, 150, 0)
     s.hide('shell', 130, 620, 0, tuft(130, 620, KELP, dx=40))
     s.hide('seahorse', 580, 420, 0, frond(580, 420, KELP, side=1))
-    s.hide('umbrella', 120, 300, -14)
-    s.hide('duck', 470, 630, 0)
+    s.hide('umbrella', 120, 300, -14, frond(120, 300, KELP, side=-1))
+    s.hide('duck', 470, 630, 0, tuft(470, 630, KELP, dx=-40))
     s.hide('starfish', 300, 460, 10)
     return s
 
@@ -161,11 +177,11 @@ def shallows():
                    (480, 680, 90)), shade(SAND, 0.12)),
           sandcastle(560, 520, 0.9, shade(SAND, 0.12)),
           pebbles(((300, 470, 12), (420, 700, 10), (90, 640, 14)), tint(CORAL, 0.5)))
-    s.hide('bucket', 380, 520, 0)
-    s.hide('ball', 150, 200, 0)
+    s.hide('bucket', 380, 520, 0, lump(380, 520, shade(SAND, 0.1), dx=40, dy=58))
+    s.hide('ball', 150, 200, 0, fizz(150, 200))
     s.hide('crab', 150, 470, 0, tuft(150, 470, tint(KELP, 0.2), dx=50, h=60))
     s.hide('boat', 460, 180, 0)
-    s.hide('duck', 580, 660, 0)
+    s.hide('duck', 580, 660, 0, tuft(580, 660, tint(KELP, 0.2), dx=40, h=60))
     s.hide('apple', 250, 640, 0, lump(250, 640, shade(SAND, 0.3), dx=-40, dy=48))
     return s
 
@@ -181,11 +197,11 @@ def cave():
           rock(70, 420, 90, 200, shade(LILAC, 0.45), 12), rock(640, 380, 90, 220, shade(LILAC, 0.45), 13),
           pebbles(((220, 690, 12), (300, 700, 9), (520, 680, 13)), GOLD),
           bubbles(((340, 200, 10), (360, 170, 7))))
-    s.hide('chest', 350, 600, 0)
-    s.hide('key', 180, 520, -20)
+    s.hide('chest', 350, 600, 0, coins(350, 600))
+    s.hide('key', 180, 520, -20, lump(180, 520, shade(LILAC, 0.4), dx=-40, dy=50))
     s.hide('crown', 530, 480, 10, lump(530, 480, shade(LILAC, 0.4), dx=50, dy=58))
     s.hide('bell', 240, 260, 0)
-    s.hide('octopus', 480, 250, 0)
+    s.hide('octopus', 480, 250, 0, fizz(480, 250, -50))
     s.hide('jellyfish', 130, 110, 0)
     return s
 
@@ -198,12 +214,12 @@ def rock_pool():
           anemone(620, 520, 1.2, PINK), anemone(280, 420, 0.9, CORAL),
           grass(520, 700, tint(PINK, 0.2), 6, 80, 60, 8, 18),
           bubbles(((400, 110, 10), (420, 80, 7))))
-    s.hide('crab', 420, 560, 0)
+    s.hide('crab', 420, 560, 0, lump(420, 560, shade(grey, 0.1), dx=50, dy=50))
     s.hide('snail', 130, 310, 0)
     s.hide('starfish', 600, 360, -20, tuft(600, 360, tint(PINK, 0.3), dx=-50, h=60))
-    s.hide('boot', 320, 200, 15)
+    s.hide('boot', 320, 200, 15, tuft(320, 200, tint(PINK, 0.2), dx=30))
     s.hide('shell', 190, 620, 0, lump(190, 620, grey, dx=-50, dy=40))
-    s.hide('cup', 580, 640, 0)
+    s.hide('cup', 580, 640, 0, lump(580, 640, grey, dx=50, dy=48))
     return s
 
 
@@ -217,10 +233,10 @@ def night_reef():
           brain(360, 680, 90, shade(LAGOON, 0.35)))
     s.hide('jellyfish', 200, 150, 0)
     s.hide('whale', 480, 260, 0)
-    s.hide('bluefish', 150, 400, 0)
+    s.hide('bluefish', 150, 400, 0, frond(150, 400, shade(KELP, 0.35), side=1))
     s.hide('bell', 360, 580, 0, sprig(360, 580, shade(LAGOON, 0.2), dx=-60))
     s.hide('key', 580, 560, 16, tuft(580, 560, shade(KELP, 0.3), dx=40))
-    s.hide('seahorse', 340, 410, 0)
+    s.hide('seahorse', 340, 410, 0, frond(340, 410, shade(KELP, 0.35), side=-1))
     return s
 
 
@@ -233,11 +249,11 @@ def sunken_city():
           rect(250, 630, 220, 24, 6, fill=shade(stone, 0.2)),
           grass(110, 660, KELP, 5, 70, 60, 9, 21),
           bubbles(((480, 120, 11), (500, 90, 7))))
-    s.hide('dolphin', 370, 150, 0)
+    s.hide('dolphin', 370, 150, 0, fizz(370, 150, 70))
     s.hide('crown', 360, 420, 0)
     s.hide('cup', 140, 560, 0, tuft(140, 560, KELP, dx=40, h=60))
     s.hide('anchor', 590, 560, -12)
-    s.hide('turtle', 560, 330, 0)
+    s.hide('turtle', 560, 330, 0, frond(560, 330, tint(KELP, 0.2), side=-1, reach=300))
     s.hide('umbrella', 160, 260, 12, frond(160, 260, tint(KELP, 0.2), side=-1, reach=300))
     return s
 
@@ -249,12 +265,12 @@ def under_the_boat():
           ground(W, H, 610, SAND, amp=18, phase=2, rim=tint(SAND, 0.5)),
           rock(600, 650, 110, 60, shade(SAND, 0.35), 22),
           grass(90, H, KELP, 7, 110, 70, 10, 23), grass(420, H, tint(KELP, 0.2), 5, 70, 60, 9, 24))
-    s.hide('anchor', 150, 240, 0)
+    s.hide('anchor', 150, 240, 0, frond(150, 240, KELP, side=1, reach=300))
     s.hide('boot', 580, 560, 10, lump(580, 560, shade(SAND, 0.35), dx=-40, dy=56))
     s.hide('duck', 300, 380, 0)
-    s.hide('fish', 560, 330, 0)
+    s.hide('fish', 560, 330, 0, frond(560, 330, tint(KELP, 0.2), side=1))
     s.hide('bucket', 300, 610, 0, tuft(300, 610, KELP, dx=-40))
-    s.hide('dolphin', 160, 500, 0)
+    s.hide('dolphin', 160, 500, 0, fizz(160, 500, 80))
     return s
 
 
@@ -265,9 +281,9 @@ def clam_garden():
           grass(360, H, KELP, 8, 120, 120, 10, 25), grass(640, 560, tint(KELP, 0.2), 5, 80, 60, 9, 26),
           bubbles(((150, 540, 10), (160, 510, 7), (560, 520, 9))))
     s.hide('shell', 350, 600, 0, tuft(350, 600, KELP, dx=-30))
-    s.hide('octopus', 520, 200, 0)
-    s.hide('apple', 130, 400, 0)
-    s.hide('starfish', 600, 420, 20)
+    s.hide('octopus', 520, 200, 0, frond(520, 200, KELP, side=1, reach=300))
+    s.hide('apple', 130, 400, 0, frond(130, 400, tint(KELP, 0.2), side=-1))
+    s.hide('starfish', 600, 420, 20, tuft(600, 420, tint(KELP, 0.2), dx=-30))
     s.hide('ball', 330, 330, 0)
     s.hide('snail', 150, 140, 0)
     return s
@@ -285,9 +301,9 @@ def lighthouse_rocks():
           grass(620, H, KELP, 6, 90, 60, 9, 29))
     s.hide('boat', 200, 190, 0)
     s.hide('whale', 240, 420, 0)
-    s.hide('umbrella', 580, 470, 10)
+    s.hide('umbrella', 580, 470, 10, lump(580, 470, shade(SAND, 0.5), dx=-40, dy=50))
     s.hide('crab', 420, 620, 0, tuft(420, 620, KELP, dx=60))
-    s.hide('fish', 560, 640, 0)
+    s.hide('fish', 560, 640, 0, tuft(560, 640, KELP, dx=50, h=80))
     s.hide('bell', 120, 620, 0, lump(120, 620, shade(SAND, 0.35), dx=-30, dy=50))
     return s
 
@@ -303,7 +319,7 @@ def meadow():
     s.hide('seahorse', 590, 330, 0, frond(590, 330, KELP, side=1, reach=260))
     s.hide('key', 140, 600, 20, tuft(140, 600, KELP, dx=30, h=90))
     s.hide('bucket', 400, 600, 0, tuft(400, 600, shade(KELP, 0.1), dx=-50, h=80))
-    s.hide('boat', 310, 380, -6)
+    s.hide('boat', 310, 380, -6, frond(310, 380, KELP, side=-1))
     return s
 
 
@@ -318,8 +334,8 @@ def grotto():
           bubbles(((200, 200, 12), (220, 170, 8), (500, 230, 10))))
     s.hide('crown', 350, 460, 0)
     s.hide('shell', 560, 560, -12, lump(560, 560, shade(LILAC, 0.35), dx=40, dy=52))
-    s.hide('cup', 150, 380, 0)
-    s.hide('duck', 560, 330, 0)
+    s.hide('cup', 150, 380, 0, fizz(150, 380))
+    s.hide('duck', 560, 330, 0, frond(560, 330, tint(KELP, 0.2), side=1))
     s.hide('dolphin', 350, 260, 0)
     s.hide('chest', 150, 580, 0, tuft(150, 580, KELP, dx=-50))
     return s
@@ -375,10 +391,10 @@ def backdrop():
     p.append(bubbles(((40, 160, 14), (800, 420, 12), (30, 900, 10), (810, 1000, 14))))
     # the frame of the picture (7.0 x 7.4 at (0, 0.95))
     cx, cy = to_svg(0, 0.95)
-    p.append(rect(cx - W / 2 - 14, cy - H / 2 - 14, W + 28, H + 28, 44, **OL(SAND, 8)))
+    p.append(rect(cx - W / 2 - 9, cy - H / 2 - 9, W + 18, H + 18, 40, **OL(SAND, 8)))
     # the tray at y = -3.86, four wells for the thumbnails
     tx, ty = to_svg(0, -3.86)
-    p.append(rect(tx - 352, ty - 86, 704, 172, 40, **OL(tint(SAND, 0.35), 8)))
+    p.append(rect(tx - 349, ty - 86, 698, 172, 40, **OL(tint(SAND, 0.35), 8)))
     for wx in (-2.55, -0.85, 0.85, 2.55):
         x, y = to_svg(wx, -3.86)
         p.append(rect(x - 76, y - 76, 152, 152, 28, fill=shade(SAND, 0.12)))

@@ -162,18 +162,14 @@ def fan(x, base, s, col):
 
 
 def brain(x, base, r, col):
-    """A dome of brain coral with winding grooves."""
+    """A dome of brain coral with soft grooves."""
     dome = 'M%s A%s %s 0 0 1 %s Z' % (pt((x - r, base)), n(r), n(r * 0.8), pt((x + r, base)))
     grooves = ''
-    for i in range(3):
-        rr = r * (0.3 + 0.22 * i)
-        d = 'M%s' % pt((x - rr, base - 4))
-        for j in range(1, 9):
-            a = math.radians(180 + j * 22.5)
-            wob = 6 if j % 2 else -6
-            d += ' L%s' % pt((x + (rr + wob) * math.cos(a), base - 4 + (rr + wob) * 0.8 * math.sin(a)))
-        grooves += path(d, fill='none', stroke=shade(col, 0.18), stroke_width=4,
-                        stroke_linejoin='round')
+    for f in (0.35, 0.65):
+        grooves += path('M%s A%s %s 0 0 1 %s' % (pt((x - r * f, base)), n(r * f), n(r * f * 0.8),
+                                                pt((x + r * f, base))),
+                        fill='none', stroke=shade(col, 0.15), stroke_width=6,
+                        stroke_dasharray='14 10', stroke_linecap='round')
     return path(dome, fill=col) + grooves
 
 
