@@ -14,7 +14,6 @@
 #include "screens/kit/back_bar.h"
 #include "screens/kit/kit.h"
 #include "screens/kit/services.h"
-#include "shell/hints.h"
 
 namespace activities {
 
@@ -47,6 +46,8 @@ constexpr Vec3 kTickAt{0.5f, 0.5f, 0};
 constexpr Vec3 kHandParking{-7.53f, -5.27f, 0};
 
 constexpr int kPictureOrder = 0;
+// The found mark is drawn at 5 once found; until then it is hidden.
+constexpr int kMarkOrder = 5;
 constexpr int kThumbOrder = 2;
 constexpr int kTickOrder = 3;
 constexpr int kButtonOrder = 2;
@@ -81,7 +82,7 @@ void addPictures(const Kit& kit, hiddenObjScript& script) {
             o.tag = "MHiddenPartsTag";
             o.addComponent<engine::PolygonCollider2D>().setPaths(
                 tapArea(*kit.sprite("hit_" + part)));
-            kit.spriteObject("mark", "found_mark", {}, 5, &o).setEnabled(false);
+            kit.spriteObject("mark", "found_mark", {}, kMarkOrder, &o).setEnabled(false);
             thumbs[i]->push_back(kit.sprite("thumb_" + part));
         }
         script.AllObjects.push_back(&picture);
