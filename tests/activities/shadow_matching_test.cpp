@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <set>
 #include <string>
@@ -249,6 +250,11 @@ TEST_F(ShadowMatching, TheFishSentInFirstShowsTheHintOnceAndTheFirstMatchHidesIt
     EXPECT_NE(fish(), nullptr);
     EXPECT_EQ(objectsNamed("HandHint"), 0);
     EXPECT_FALSE(manager().isInvoking("invokeHint"));
+
+    // A new visit of the screen shows it again.
+    game.loadScreen("ShadowMatching");
+    game.advance(kFishLands);
+    EXPECT_NE(hand(), nullptr);
 }
 
 TEST_F(ShadowMatching, ADropOnItsOwnShadowBringsTheShadowToLifeWithBubblesAndASound) {
