@@ -8,6 +8,7 @@ void registerCallingViewScreen(engine::Engine& engine);
 void registerCardMatchScreen(engine::Engine& engine);
 void registerColoringMermaidScreen(engine::Engine& engine);
 void registerMermaidHiddenObjectScreen(engine::Engine& engine);
+void registerShadowMatchingScreen(engine::Engine& engine);
 }  // namespace activities
 
 namespace screens {
@@ -23,6 +24,7 @@ void registerAll(engine::Engine& engine) {
     activities::registerCardMatchScreen(engine);
     activities::registerColoringMermaidScreen(engine);
     activities::registerMermaidHiddenObjectScreen(engine);
+    activities::registerShadowMatchingScreen(engine);
 }
 
 }  // namespace screens

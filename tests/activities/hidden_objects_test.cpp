@@ -81,11 +81,13 @@ public:
     double tapHint() { return tapAt(hintBtn().transform().position().xy()); }
 
     /// The log's info lines from `from` on.
+    /// The screen's own info lines since `from` (the analytics logger's lines left out).
     std::vector<std::string> linesSince(size_t from) {
         std::vector<std::string> out;
         const auto& all = game.log();
         for (size_t i = from; i < all.size(); ++i)
-            if (all[i].level == engine::LogLevel::Info) out.push_back(all[i].text);
+            if (all[i].level == engine::LogLevel::Info && all[i].text.rfind("LogEvent", 0) != 0)
+                out.push_back(all[i].text);
         return out;
     }
     int count(const std::string& text) {
