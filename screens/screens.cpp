@@ -7,6 +7,8 @@ namespace activities {
 void registerCallingViewScreen(engine::Engine& engine);
 void registerCardMatchScreen(engine::Engine& engine);
 void registerColoringMermaidScreen(engine::Engine& engine);
+void registerMermaidHiddenObjectScreen(engine::Engine& engine);
+void registerShadowMatchingScreen(engine::Engine& engine);
 }  // namespace activities
 
 namespace screens {
@@ -21,6 +23,8 @@ void registerAll(engine::Engine& engine) {
     activities::registerCallingViewScreen(engine);
     activities::registerCardMatchScreen(engine);
     activities::registerColoringMermaidScreen(engine);
+    activities::registerMermaidHiddenObjectScreen(engine);
+    activities::registerShadowMatchingScreen(engine);
 }
 
 }  // namespace screens
