@@ -1,5 +1,6 @@
 #include "screens/kit/more_apps.h"
 
+#include "platform/engine/animator.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/tween.h"
 #include "platform/services/services.h"
