@@ -9,6 +9,7 @@ void registerCardMatchScreen(engine::Engine& engine);
 void registerColoringMermaidScreen(engine::Engine& engine);
 void registerMermaidHiddenObjectScreen(engine::Engine& engine);
 void registerShadowMatchingScreen(engine::Engine& engine);
+void registerPegPuzzleScreen(engine::Engine& engine);
 }  // namespace activities
 
 namespace screens {
@@ -25,6 +26,7 @@ void registerAll(engine::Engine& engine) {
     activities::registerColoringMermaidScreen(engine);
     activities::registerMermaidHiddenObjectScreen(engine);
     activities::registerShadowMatchingScreen(engine);
+    activities::registerPegPuzzleScreen(engine);
 }
 
 }  // namespace screens
