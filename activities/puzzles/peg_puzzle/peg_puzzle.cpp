@@ -49,9 +49,7 @@ bool parked(const engine::Ref<engine::SpriteRenderer>& piece) {
 /// Puts the hand out of sight. Parking alone would last a frame: the looping slide of a hint
 /// puts the hand back on its way, so its motion ends here.
 void parkHand(const engine::Ref<shell::HandHint>& hand) {
-    if (!hand) return;
-    hand->engine().tweens().kill(hand->gameObject());
-    hand->HideHandHintOutOfScreen();
+    if (hand) hand->HideHandHintOutOfScreen();
 }
 
 // Other children of the parent are moved behind the object until it stands at `index`.
