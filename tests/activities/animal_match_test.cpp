@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <numeric>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -36,11 +37,12 @@ engine::GameObject& partOf(testkit::Game& game, int i) {
     return managerOf(game).WhiteSprtRnd[static_cast<size_t>(i)]->gameObject();
 }
 
+engine::SpriteRenderer& pictureOf(testkit::Game& game, int i) {
+    return *partOf(game, i).findChild("AnimalMatch1")->getComponent<engine::SpriteRenderer>();
+}
+
 const engine::Sprite* shownBy(testkit::Game& game, int i) {
-    return partOf(game, i)
-        .findChild("AnimalMatch1")
-        ->getComponent<engine::SpriteRenderer>()
-        ->sprite;
+    return pictureOf(game, i).sprite;
 }
 
 class AnimalMatch : public ::testing::Test {
@@ -118,11 +120,16 @@ TEST_F(AnimalMatch, TheFigureWaitsOffScreenThenFliesInPartByPart) {
     EXPECT_GT(home(0).y, home(1).y);
     EXPECT_GT(home(1).y, home(2).y);
 
-    // Frame by frame: when each part first leaves its start and when it lands.
+    // Frame by frame: when each part first leaves its start and when it lands. Every part shows
+    // its own share of its picture wherever it is drawn, in flight too.
     double left[3] = {0, 0, 0}, landed[3] = {0, 0, 0};
     while (game.now() < start + 3) {
         game.frame();
         for (int i = 0; i < 3; ++i) {
+            std::optional<engine::Rect> window = pictureOf(game, i).clipRect;
+            ASSERT_TRUE(window.has_value());
+            EXPECT_NEAR(window->center().x, at(i).x, 1e-4);
+            EXPECT_NEAR(window->center().y, at(i).y, 1e-4) << i << " at " << game.now();
             Vec3 out = manager().PosOutScreen[static_cast<size_t>(i)];
             if (!left[i] && (at(i) - out).length() > 1e-4f) left[i] = game.now();
             if (!landed[i] && (at(i) - home(i)).length() < 1e-4f) landed[i] = game.now();
@@ -356,23 +363,20 @@ TEST(AnimalMatchArt, EveryHeadBodyAndBottomMeetAlikeAtTheJoints) {
     for (int joint = 0; joint < 2; ++joint) {
         SCOPED_TRACE(joint == 0 ? "neck" : "hips");
         auto window = [&](int i) {
-            auto* sr =
-                partOf(game, i).findChild("AnimalMatch1")->getComponent<engine::SpriteRenderer>();
-            EXPECT_TRUE(sr->clipRect.has_value());
-            return sr->clipRect.value_or(engine::Rect{});
+            std::optional<engine::Rect> clip = pictureOf(game, i).clipRect;
+            EXPECT_TRUE(clip.has_value());
+            return clip.value_or(engine::Rect{});
         };
         engine::Rect upper = window(joint), lower = window(joint + 1);
         EXPECT_NEAR(upper.y, lower.y + lower.h, 1e-4);
         float line = upper.y;
 
         // The joint line as a row of the pictures' pixels (rows from the top).
-        auto* picture =
-            partOf(game, joint).findChild("AnimalMatch1")->getComponent<engine::SpriteRenderer>();
-        float top = picture->transform().position().y + first.size().y / 2;
+        float top = pictureOf(game, joint).transform().position().y + first.size().y / 2;
         int row = static_cast<int>(std::lround((top - line) * first.pixelsPerUnit));
         const engine::AlphaMask* reference = first.alphaMask();
         ASSERT_NE(reference, nullptr);
-        for (int dy : {-6, -2, 1, 5}) {
+        for (int dy = -16; dy <= 16; ++dy) {
             int y = row + dy;
             int opaque = 0;
             for (int x = 0; x < first.width; ++x) opaque += reference->at(x, y) > 128;

@@ -19,10 +19,10 @@ W, H = 520, 900
 CX = W // 2
 J1, J2 = 340, 640          # head | body | bottom
 NECK, HIPS = 160, 220      # widths of the strips that cross the joint lines
-CLEAR = 14
+CLEAR = 12
 
 # The strips run from inside the shape above a joint to inside the shape below it, where the
-# fills of those shapes hide the strips' ends; the shapes must cover those ends (NOTE below).
+# fills of those shapes hide the strips' ends, so each shape must reach past the end it covers.
 NECK_STRIP = (CX - NECK / 2, 190, NECK, J1 + 55 - 190)
 HIP_STRIP = (CX - HIPS / 2, 545, HIPS, J2 + 45 - 545)
 
@@ -30,10 +30,7 @@ ORANGE = mix(CORAL, SUNNY, 0.5)
 GOLD = mix(SUNNY, CORAL, 0.22)
 PENGUIN = mix(DEEP, INK, 0.35)
 SHARK = mix(DEEP, FOAM, 0.5)
-SEAL = mix(SAND, INK, 0.42)
-
-FILES = {}
-
+SEAL = mix(mix(FOAM, INK, 0.4), SAND, 0.18)
 
 def mirror(x):
     return W - x
@@ -106,6 +103,22 @@ def curve(*pts):
     return d
 
 
+def fan(c, r, a0, a1, k):
+    """A fin fanned out from c between two angles, its edge in k soft scallops."""
+    edge = [polar(c, r, a0 + (a1 - a0) * i / k) for i in range(k + 1)]
+    d = 'M%s L%s' % (pt(c), pt(edge[0]))
+    for p, q in zip(edge, edge[1:]):
+        d += ' Q%s %s' % (pt(polar(c, r * 1.12, math.degrees(math.atan2(
+            (p[1] + q[1]) / 2 - c[1], (p[0] + q[0]) / 2 - c[0])))), pt(q))
+    return d + ' Z'
+
+
+def rays(c, r, a0, a1, k, col):
+    """The fin's rays, from near its root to near its edge."""
+    return ''.join(line('M%s L%s' % (pt(polar(c, r * 0.35, a)), pt(polar(c, r * 0.9, a))), 5, col)
+                   for a in (a0 + (a1 - a0) * (i + 0.5) / k for i in range(k)))
+
+
 def wave(x, y0, y1, amp, turns):
     """A smooth path that hangs down from (x, y0) to y1, swaying amp either side."""
     pts = [(x + amp * math.sin(i / 12 * turns * 2 * math.pi), y0 + (y1 - y0) * i / 12)
@@ -121,9 +134,14 @@ def fish():
     fin = shade(ORANGE, 0.12)
     stripe = lambda d: path(d, fill=WHITE, stroke=INK, stroke_width=6)  # noqa: E731
     # head: a crest on top, fins for ears, a pout
-    f.shape(blob([(205, 70), (250, 10), (300, 12), (330, 70)], [20, 30, 30, 20]), fin)
+    crest = fan((CX, 105), 90, -150, -30, 5)
+    f.shape(crest, fin)
+    f.on(rays((CX, 105), 90, -150, -30, 5, shade(ORANGE, 0.3)))
     for s in (-1, 1):
-        f.oval(CX + s * 150, 200, 55, 34, fin, rot=s * 25)
+        a = 180 if s < 0 else 0
+        c = (CX + s * 120, 215)
+        f.shape(fan(c, 78, a - s * 45, a + s * 40, 4), fin)
+        f.on(rays(c, 78, a - s * 45, a + s * 40, 4, shade(ORANGE, 0.3)))
     f.oval(CX, 185, 150, 135, ORANGE)
     f.on(shine(205, 95, 42, 16, -20),
          *[line('M%s Q%s %s' % (pt((CX + s * 118, 130)), pt((CX + s * 100, 190)),
@@ -135,8 +153,10 @@ def fish():
     # body
     torso = sblob([(140, 360), (108, 470), (160, 624)], [60, 80, 50])
     for s in (-1, 1):
-        f.shape(blob([(CX + s * 120, 420), (CX + s * 235, 470), (CX + s * 205, 545),
-                      (CX + s * 120, 520)], [20, 26, 30, 20]), fin)
+        a = 180 if s < 0 else 0
+        c = (CX + s * 135, 450)
+        f.shape(fan(c, 100, a - s * 5, a + s * 50, 4), fin)
+        f.on(rays(c, 100, a - s * 5, a + s * 50, 4, shade(ORANGE, 0.3)))
     f.shape(torso, ORANGE)
     f.on(clip(path(torso),
               stripe('M90,455 Q260,490 430,455 L430,515 Q260,550 90,515 Z'),
@@ -183,14 +203,14 @@ def crab():
     f.on(shine(195, 420, 42, 15, -15),
          dots(shade(CORAL, 0.1), [(205, 520, 14), (315, 520, 14), (260, 560, 12)]))
     for s in (-1, 1):
-        c = (CX + s * 192, 418)
+        c = (CX + s * 192, 426)
         f.over(path(claw(c, 62, -90 - s * 22, 30), **ol(CORAL)),
                shine(c[0] - s * 14, c[1] + 16, 16, 8, s * 30))
     # bottom: the underside and three legs a side
     for s in (-1, 1):
         for (x0, y0), (kx, ky), (fx, fy) in (((180, 700), (95, 690), (60, 790)),
                                              ((200, 720), (135, 760), (115, 860)),
-                                             ((225, 730), (200, 800), (190, 885))):
+                                             ((225, 730), (200, 800), (190, 870))):
             f.tube(curve((CX + s * (CX - x0), y0), (CX + s * (CX - kx), ky),
                          (CX + s * (CX - fx), fy)), 28, leg)
     f.shape(sblob([(135, 656), (175, 745)], [30, 44]), CORAL)
@@ -207,7 +227,7 @@ def turtle():
     f.over(head_face(170, dx=52, er=36, my=238, mw=64))
     # body
     for s in (-1, 1):
-        f.oval(CX + s * 180, 455, 92, 42, KELP, rot=s * 28)
+        f.oval(CX + s * 168, 455, 84, 40, KELP, rot=s * 28)
     shell = ellipse_d(CX, 490, 172, 126)
     f.shape(shell, shellc)
     f.on(clip(path(shell), *[path(rpoly([polar(c, 40, a) for a in range(0, 360, 60)], 10),
@@ -246,13 +266,13 @@ def octopus():
                      (CX + s * 165, 410)), 48, LILAC)
         for (x, y) in ((228, 520), (238, 470)):
             f.over(circle(CX + s * x, y, 9, fill=sucker))
-    f.shape(sblob([(140, 358), (118, 600), (150, 626)], [60, 50, 20]), LILAC)
+    f.shape(sblob([(140, 362), (118, 596), (150, 618)], [60, 50, 20]), LILAC)
     f.on(shine(190, 410, 30, 12, -20))
     # bottom: four legs that curl outwards
     for x0, xe, curl in ((200, 90, -1), (240, 200, -1), (280, 320, 1), (320, 430, 1)):
         f.tube(curve((x0, 700), (x0 + (xe - x0) * 0.4, 800), (xe, 840), (xe + curl * 40, 880),
                      (xe + curl * 58, 845)), 44, LILAC)
-    f.shape(sblob([(132, 656), (140, 735)], [30, 30]), LILAC)
+    f.shape(sblob([(132, 662), (140, 735)], [30, 30]), LILAC)
     for x, y in ((110, 830), (200, 835), (320, 835), (410, 830)):
         f.over(circle(x, y, 8, fill=sucker))
     return f.svg()
@@ -383,7 +403,7 @@ def shark():
         f.over(line('M%s Q%s %s' % (pt((CX + s * 125, 420)), pt((CX + s * 115, 440)),
                                     pt((CX + s * 125, 460))), 5, shade(col, 0.3)))
     tail = ('M%s C%s %s %s C%s %s %s C%s %s %s C%s %s %s Z' % (
-        pt((200, 740)), pt((150, 790)), pt((100, 840)), pt((60, 895)),
+        pt((200, 740)), pt((150, 790)), pt((100, 840)), pt((62, 885)),
         pt((160, 880)), pt((230, 850)), pt((260, 800)),
         pt((300, 840)), pt((370, 860)), pt((420, 850)),
         pt((380, 820)), pt((350, 780)), pt((320, 740))))
@@ -437,16 +457,16 @@ def jellyfish():
     f.over(head_face(190, dx=58, er=36, my=250, mw=60))
     # body: frilly ruffles, with a ribbon waving down each side
     for s in (-1, 1):
-        f.tube(wave(CX + s * 150, 380, 615, 14, 1.5), 28, frill)
+        f.tube(wave(CX + s * 150, 385, 598, 14, 1.5), 28, frill)
     ruffle = []
     for i in range(9):
-        ruffle.append((140 + i * 3 - (0 if i % 2 else 26), 358 + i * 33))
+        ruffle.append((140 + i * 3 - (0 if i % 2 else 26), 366 + i * 31))
     f.shape(sblob(ruffle, [22] * 9), frill)
     f.on(*[line(wave(x, 380, 620, 10, 2.5), 6, tint(PINK, 0.15)) for x in (200, 260, 320)],
          shine(195, 400, 28, 11, -20))
     # bottom: long wavy tentacles, side by side
     for x0 in (165, 212, 260, 308, 355):
-        f.tube(wave(x0, 690, 882, 10, 1.25), 20, col)
+        f.tube(wave(x0, 690, 872, 10, 1.25), 20, col)
     f.shape(sblob([(135, 656), (150, 728)], [30, 30]), frill)
     return f.svg()
 
@@ -456,11 +476,11 @@ def starfish():
     col = GOLD
     spot = shade(GOLD, 0.16)
     f = Figure(col, col)
-    f.shape(blob([(CX, 14), (410, 326), (110, 326)], [70, 40, 40]), col)
+    f.shape(blob([(CX, 14), (410, 316), (110, 316)], [70, 40, 40]), col)
     f.on(shine(225, 110, 28, 12, -60),
          dots(spot, [(CX, 85, 10), (185, 290, 9), (335, 290, 9)]))
     f.over(head_face(205, dx=44, er=32, my=262, mw=54))
-    f.shape(sblob([(150, 356), (20, 430), (140, 560), (150, 624)], [30, 40, 40, 20]), col)
+    f.shape(sblob([(150, 364), (20, 434), (140, 560), (150, 620)], [30, 40, 40, 20]), col)
     f.on(dots(spot, [(80, 432, 10), (150, 440, 9), (440, 432, 10), (370, 440, 9),
                      (260, 470, 12), (215, 540, 9), (305, 540, 9)]),
          shine(120, 405, 34, 12, -10))
@@ -508,15 +528,20 @@ def badge():
 def backdrop():
     """Sunlit water over a sandy floor, kelp at the edges and a few bubbles."""
     BW, BH = 840, 1400
+    # The water, and shafts of light that fade out before the sea bed.
     defs = ('<linearGradient id="sea" x1="0" y1="0" x2="0" y2="1">'
             '<stop offset="0" stop-color="%s"/><stop offset="1" stop-color="%s"/>'
+            '</linearGradient>'
+            '<linearGradient id="shaft" x1="0" y1="0" x2="0" y2="1">'
+            '<stop offset="0" stop-color="#FFFFFF" stop-opacity="1"/>'
+            '<stop offset="1" stop-color="#FFFFFF" stop-opacity="0"/>'
             '</linearGradient>' % (tint(LAGOON, 0.35), SEA))
     p = [rect(0, 0, BW, BH, fill='url(#sea)')]
-    for i, (x, w) in enumerate(((120, 90), (330, 70), (560, 110), (760, 80))):
+    for i, (x, w) in enumerate(((120, 80), (330, 60), (560, 90), (760, 70))):
         p.append(path('M%s L%s L%s L%s Z' % (pt((x - w / 2, 0)), pt((x + w / 2, 0)),
-                                             pt((x + w * 1.4 - 60, BH * 0.75)),
-                                             pt((x - w * 0.6 - 60, BH * 0.75))),
-                      fill=WHITE, opacity=0.07 if i % 2 else 0.1))
+                                             pt((x + w * 1.1 - 60, BH * 0.8)),
+                                             pt((x - w * 0.5 - 60, BH * 0.8))),
+                      fill='url(#shaft)', opacity=0.1 if i % 2 else 0.14))
     sand = 'M0,1250 Q210,1205 420,1240 Q640,1275 840,1230 L840,1400 L0,1400 Z'
     p.append(path(sand, fill=SAND))
     p.append(path('M0,1300 Q220,1270 430,1300 Q640,1330 840,1290', fill='none',
