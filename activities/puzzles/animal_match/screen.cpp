@@ -1,7 +1,5 @@
 // Screen data of the animal match, "AnimalMatching": the figure of three tiles down the middle,
 // the target badge above it between the back and more-apps buttons, and the hand.
-#include <string>
-
 #include "activities/puzzles/animal_match/animal_match.h"
 #include "platform/engine/collider.h"
 #include "platform/engine/engine.h"
@@ -14,7 +12,6 @@ namespace activities {
 namespace {
 
 using engine::GameObject;
-using engine::Vec2;
 using engine::Vec3;
 using engine::World;
 using screens::Kit;
