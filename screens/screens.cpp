@@ -4,6 +4,7 @@
 #include "shell/screens/shell_screens.h"
 
 namespace activities {
+void registerAnimalMatchingScreen(engine::Engine& engine);
 void registerCallingViewScreen(engine::Engine& engine);
 void registerCardMatchScreen(engine::Engine& engine);
 void registerColoringMermaidScreen(engine::Engine& engine);
@@ -21,6 +22,7 @@ void registerAll(engine::Engine& engine) {
     registerSample(engine);
     registerGallery(engine);
     shell::registerShellScreens(engine);
+    activities::registerAnimalMatchingScreen(engine);
     activities::registerCallingViewScreen(engine);
     activities::registerCardMatchScreen(engine);
     activities::registerColoringMermaidScreen(engine);
