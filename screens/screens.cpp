@@ -11,6 +11,7 @@ void registerColoringMermaidScreen(engine::Engine& engine);
 void registerMermaidHiddenObjectScreen(engine::Engine& engine);
 void registerShadowMatchingScreen(engine::Engine& engine);
 void registerPegPuzzleScreen(engine::Engine& engine);
+void registerMusicalNotesScreen(engine::Engine& engine);
 }  // namespace activities
 
 namespace screens {
@@ -29,6 +30,7 @@ void registerAll(engine::Engine& engine) {
     activities::registerMermaidHiddenObjectScreen(engine);
     activities::registerShadowMatchingScreen(engine);
     activities::registerPegPuzzleScreen(engine);
+    activities::registerMusicalNotesScreen(engine);
 }
 
 }  // namespace screens
