@@ -46,8 +46,7 @@ bool parked(const engine::Ref<engine::SpriteRenderer>& piece) {
     return piece && piece->transform().position().x == kParkedX;
 }
 
-/// Puts the hand out of sight. Parking alone would last a frame: the looping slide of a hint
-/// puts the hand back on its way, so its motion ends here.
+/// Puts the hand out of sight, if the screen has one.
 void parkHand(const engine::Ref<shell::HandHint>& hand) {
     if (hand) hand->HideHandHintOutOfScreen();
 }
