@@ -7,6 +7,7 @@ namespace activities {
 void registerCallingViewScreen(engine::Engine& engine);
 void registerCardMatchScreen(engine::Engine& engine);
 void registerColoringMermaidScreen(engine::Engine& engine);
+void registerJigsawPuzzleScreen(engine::Engine& engine);
 }  // namespace activities
 
 namespace screens {
@@ -21,6 +22,7 @@ void registerAll(engine::Engine& engine) {
     activities::registerCallingViewScreen(engine);
     activities::registerCardMatchScreen(engine);
     activities::registerColoringMermaidScreen(engine);
+    activities::registerJigsawPuzzleScreen(engine);
 }
 
 }  // namespace screens
