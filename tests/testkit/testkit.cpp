@@ -142,6 +142,18 @@ std::vector<std::string> Game::logTexts(engine::LogLevel level) {
     return out;
 }
 
+int Game::soundsPlayedStartingWith(const std::string& prefix) {
+    int n = 0;
+    for (const std::string& s : soundsPlayed()) n += s.rfind(prefix, 0) == 0;
+    return n;
+}
+
+int Game::objectsNamed(const std::string& name) {
+    int n = 0;
+    world().forEachObject([&](engine::GameObject& o) { n += !o.destroyed() && o.name == name; });
+    return n;
+}
+
 bool Game::logged(const std::string& text) {
     for (const auto& l : log())
         if (l.text == text) return true;
