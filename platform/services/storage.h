@@ -52,8 +52,8 @@ public:
     static constexpr const char* kDefaultEndpoint = "https://firebasestorage.googleapis.com/v0";
 
     /// `web` must outlive this client and is polled by its owner; `endpoint` is the address the
-    /// bucket paths go under, with its version ("/v0") and without a trailing '/'.
-    RestStorage(WebClient& web, std::string endpoint = kDefaultEndpoint);
+    /// bucket paths go under, with its version ("/v0"; a trailing '/' is dropped).
+    explicit RestStorage(WebClient& web, std::string endpoint = kDefaultEndpoint);
 
     DownloadUrlTask getDownloadUrl(const StorageReference& reference) override;
     void poll() override;
