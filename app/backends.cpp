@@ -5,6 +5,10 @@
 #include "platform/headless/headless.h"
 #include "platform/services/journal.h"
 #include "platform/services/services.h"
+#include "platform/services/storage.h"
+#if TIDEPOOL_HAVE_NET
+#include "platform/net/curl_web_client.h"
+#endif
 #if TIDEPOOL_HAVE_SDL
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/surface_renderer.h"
@@ -71,7 +75,15 @@ void installServices(const nlohmann::json& config, const std::string& dataDir,
         if (auto m = a->find("maxJournalBytes"); m != a->end() && m->is_number_unsigned())
             journal.maxBytes = m->get<std::size_t>();
     }
-    s.analytics = std::make_unique<services::JournalAnalytics>(journal, nullptr);
+#if TIDEPOOL_HAVE_NET
+    s.web = std::make_unique<net::CurlWebClient>();
+    std::string endpoint = services::RestStorage::kDefaultEndpoint;
+    if (auto e = config.find("storageEndpoint"); e != config.end() && e->is_string())
+        endpoint = e->get<std::string>();
+    s.storage = std::make_unique<services::RestStorage>(*s.web, endpoint);
+#endif
+    // Without a network backend the uploads stay in the journal (install fills in the rest).
+    s.analytics = std::make_unique<services::JournalAnalytics>(journal, s.web.get());
     services::install(std::move(s));
     engine.addPoller(services::pollAll);
 }
