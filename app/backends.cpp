@@ -5,6 +5,10 @@
 #include "platform/headless/headless.h"
 #include "platform/services/journal.h"
 #include "platform/services/services.h"
+#include "platform/services/storage.h"
+#if TIDEPOOL_HAVE_NET
+#include "platform/net/curl_web_client.h"
+#endif
 #if TIDEPOOL_HAVE_SDL
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/surface_renderer.h"
@@ -118,7 +122,13 @@ void installServices(const nlohmann::json& config, const std::string& dataDir,
     journal.uploadEndpoint = text(analytics, "uploadEndpoint");
     if (auto m = analytics.find("maxJournalBytes"); m != analytics.end() && m->is_number_unsigned())
         journal.maxBytes = m->get<std::size_t>();
-    s.analytics = std::make_unique<services::JournalAnalytics>(journal, nullptr);
+#if TIDEPOOL_HAVE_NET
+    s.web = std::make_unique<net::CurlWebClient>();
+    s.storage = std::make_unique<services::RestStorage>(
+        *s.web, text(config, "storageEndpoint", services::RestStorage::kDefaultEndpoint));
+#endif
+    // Without a network backend the uploads stay in the journal (install fills in the rest).
+    s.analytics = std::make_unique<services::JournalAnalytics>(journal, s.web.get());
     services::install(std::move(s));
     engine.addPoller(services::pollAll);
 }

@@ -51,10 +51,18 @@ foreach(_tool rsvg-convert:librsvg2-bin sox:sox oggenc:vorbis-tools fluidsynth:f
   endif()
 endforeach()
 
-set(TIDEPOOL_SOUNDFONT "/usr/share/sounds/sf2/TimGM6mb.sf2" CACHE FILEPATH
+# FluidR3: every instrument has a real sample within a few semitones of each note, in tune to a
+# cent or two. The small TimGM6mb stretched one short sample over two octaves and played up to
+# ten cents sharp; build trees still set to it move over.
+set(_tidepool_soundfont "/usr/share/sounds/sf2/FluidR3_GM.sf2")
+set(TIDEPOOL_SOUNDFONT "${_tidepool_soundfont}" CACHE FILEPATH
     "General MIDI sound font the music and instrument notes are rendered with")
+if(TIDEPOOL_SOUNDFONT STREQUAL "/usr/share/sounds/sf2/TimGM6mb.sf2")
+  set(TIDEPOOL_SOUNDFONT "${_tidepool_soundfont}" CACHE FILEPATH
+      "General MIDI sound font the music and instrument notes are rendered with" FORCE)
+endif()
 if(NOT EXISTS "${TIDEPOOL_SOUNDFONT}")
-  list(APPEND _tidepool_missing timgm6mb-soundfont)
+  list(APPEND _tidepool_missing fluid-soundfont-gm)
 endif()
 
 if(_tidepool_missing)

@@ -4,11 +4,15 @@
 #include "shell/screens/shell_screens.h"
 
 namespace activities {
+void registerAnimalMatchingScreen(engine::Engine& engine);
 void registerCallingViewScreen(engine::Engine& engine);
 void registerCardMatchScreen(engine::Engine& engine);
 void registerColoringMermaidScreen(engine::Engine& engine);
 void registerMermaidHiddenObjectScreen(engine::Engine& engine);
 void registerShadowMatchingScreen(engine::Engine& engine);
+void registerPegPuzzleScreen(engine::Engine& engine);
+void registerMusicalNotesScreen(engine::Engine& engine);
+void registerJigsawPuzzleScreen(engine::Engine& engine);
 }  // namespace activities
 
 namespace screens {
@@ -20,11 +24,15 @@ void registerAll(engine::Engine& engine) {
     registerSample(engine);
     registerGallery(engine);
     shell::registerShellScreens(engine);
+    activities::registerAnimalMatchingScreen(engine);
     activities::registerCallingViewScreen(engine);
     activities::registerCardMatchScreen(engine);
     activities::registerColoringMermaidScreen(engine);
     activities::registerMermaidHiddenObjectScreen(engine);
     activities::registerShadowMatchingScreen(engine);
+    activities::registerPegPuzzleScreen(engine);
+    activities::registerMusicalNotesScreen(engine);
+    activities::registerJigsawPuzzleScreen(engine);
 }
 
 }  // namespace screens

@@ -54,6 +54,9 @@ void HandHint::HideHandHint() {
 }
 
 void HandHint::HideHandHintOutOfScreen() {
+    // A sliding hand's loop would carry it back onto its path in the next frame: the motion stops
+    // with the parking, while the hand's own animation goes on.
+    engine().tweens().kill(gameObject());
     transform().setPosition(kParking);
 }
 

@@ -20,7 +20,7 @@ public:
     void OneWayHint(engine::Vec3 startPos, engine::Vec3 endPos);
     void TwoWayHint(engine::Vec3 startPos, engine::Vec3 endPos);
     void HideHandHint();
-    /// Parks the hand outside the play area; its animation goes on.
+    /// Parks the hand outside the play area: its motion stops, its animation goes on.
     void HideHandHintOutOfScreen();
 
 private:

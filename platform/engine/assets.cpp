@@ -5,6 +5,14 @@
 namespace engine {
 
 const AlphaMask* Sprite::alphaMask() const {
+    if (!alpha && image) {
+        auto mask = std::make_shared<AlphaMask>();
+        mask->width = image->width;
+        mask->height = image->height;
+        mask->alpha.resize(image->rgba.size() / 4);
+        for (size_t i = 0; i < mask->alpha.size(); ++i) mask->alpha[i] = image->rgba[i * 4 + 3];
+        alpha = std::move(mask);
+    }
     if (!alpha && source && !path.empty()) {
         auto mask = std::make_shared<AlphaMask>();
         // A file that cannot be decoded now is remembered as an empty mask, read once.
@@ -59,6 +67,18 @@ const Sprite* Assets::addSprite(Sprite sprite) {
     if (!slot) slot = std::make_unique<Sprite>();
     *slot = std::move(sprite);
     return slot.get();
+}
+
+const Sprite* Assets::spriteFromImage(const std::string& name, const std::string& bytes,
+                                      std::string& error) {
+    auto image = std::make_shared<Pixels>();
+    if (!probe_.decodeImage(bytes, kMaxImageSide, *image, error)) return nullptr;
+    Sprite s;
+    s.name = name;
+    s.width = image->width;
+    s.height = image->height;
+    s.image = std::move(image);
+    return addSprite(std::move(s));
 }
 
 const AudioClip* Assets::addClip(AudioClip clip) {

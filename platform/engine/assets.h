@@ -23,6 +23,12 @@ struct AlphaMask {
     uint8_t at(int x, int y) const { return alpha[static_cast<size_t>(y) * width + x]; }
 };
 
+/// Decoded pixels, four bytes a pixel (red, green, blue, straight alpha), rows from the top.
+struct Pixels {
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgba;
+};
+
 class MediaProbe;
 struct TracedOutline;
 
@@ -33,6 +39,9 @@ struct Sprite {
     Vec2 pivot{0.5f, 0.5f};    // normalised, from the bottom left
     bool placeholder = false;  // the file was missing or damaged
     std::string path;          // file the backend draws from; empty for generated sprites
+    /// The pixels of a sprite made from downloaded bytes, drawn instead of a file. A sprite
+    /// replaced by name gets a new image, so no renderer keeps drawing the old one.
+    std::shared_ptr<const Pixels> image;
     /// The alpha of a sprite made in code; for a file it is read on first use (`alphaMask`),
     /// since only collider tracing needs it and a screen may hold many large pictures.
     mutable std::shared_ptr<const AlphaMask> alpha;
@@ -42,8 +51,8 @@ struct Sprite {
     /// does not trace its pictures again. It lives as long as the sprite, that is the engine.
     mutable std::shared_ptr<const TracedOutline> outline;
 
-    /// The alpha channel, read from the file the first time it is asked for; null when there is
-    /// none (a damaged file, a sprite made in code without one).
+    /// The alpha channel, read from the file (or taken from `image`) the first time it is asked
+    /// for; null when there is none (a damaged file, a sprite made in code without one).
     const AlphaMask* alphaMask() const;
     /// Size in world units.
     Vec2 size() const { return {width / pixelsPerUnit, height / pixelsPerUnit}; }
@@ -71,6 +80,11 @@ public:
     virtual bool imageSize(const std::string& path, int& width, int& height) = 0;
     /// Length of an OGG clip in seconds; negative when missing or damaged.
     virtual double clipLength(const std::string& path) = 0;
+    /// Decodes image bytes held in memory (PNG, and JPEG where the backend reads it); false,
+    /// with the reason in `error`, for bytes that are no such image or a side over `maxSide`,
+    /// which is checked before anything is decoded.
+    virtual bool decodeImage(const std::string& bytes, int maxSide, Pixels& out,
+                             std::string& error) = 0;
 };
 
 class Assets {
@@ -85,6 +99,12 @@ public:
     /// A sprite made in code (tests, generated shapes); replaces one of the same name in place.
     const Sprite* addSprite(Sprite sprite);
     const AudioClip* addClip(AudioClip clip);
+    /// A sprite of downloaded image bytes (pivot in the middle, 150 pixels a unit); replaces one
+    /// of the same name in place. Null, with the reason in `error` and the old sprite kept, when
+    /// the bytes are no image the backend decodes or a side is over `kMaxImageSide`.
+    const Sprite* spriteFromImage(const std::string& name, const std::string& bytes,
+                                  std::string& error);
+    static constexpr int kMaxImageSide = 2048;
     bool hasSprite(const std::string& name) const { return sprites_.count(name) != 0; }
 
 private:

@@ -50,12 +50,15 @@ private:
     double now_ = 0;
 };
 
-/// Reads PNG alpha with libpng and OGG lengths from the last page's granule position.
+/// Reads PNG alpha with libpng and OGG lengths from the last page's granule position, and
+/// decodes downloaded PNG (libpng) and JPEG (libjpeg) images.
 class FileMedia : public engine::MediaProbe {
 public:
     bool loadImage(const std::string& path, engine::AlphaMask& out) override;
     bool imageSize(const std::string& path, int& width, int& height) override;
     double clipLength(const std::string& path) override;
+    bool decodeImage(const std::string& bytes, int maxSide, engine::Pixels& out,
+                     std::string& error) override;
 };
 
 /// Draws a frame into memory and writes it as PNG; the desktop backend's software drawing code

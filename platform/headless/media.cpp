@@ -1,6 +1,9 @@
 #include <png.h>
-
+// jpeglib.h needs FILE and size_t declared before it.
+#include <jpeglib.h>
 #include <cstdio>
+
+#include <csetjmp>
 #include <cstring>
 #include <fstream>
 #include <vector>
@@ -43,6 +46,110 @@ bool FileMedia::imageSize(const std::string& path, int& width, int& height) {
     width = static_cast<int>(w);
     height = static_cast<int>(h);
     return true;
+}
+
+namespace {
+
+std::string sizeRefused(unsigned width, unsigned height, int maxSide) {
+    return "image of " + std::to_string(width) + " x " + std::to_string(height) +
+           " pixels is over the " + std::to_string(maxSide) + " pixels a side allowed";
+}
+
+bool decodePng(const std::string& bytes, int maxSide, engine::Pixels& out, std::string& error) {
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
+        error = std::string("damaged PNG: ") + image.message;
+        return false;
+    }
+    if (image.width == 0 || image.height == 0 || image.width > static_cast<unsigned>(maxSide) ||
+        image.height > static_cast<unsigned>(maxSide)) {
+        error = sizeRefused(image.width, image.height, maxSide);
+        png_image_free(&image);
+        return false;
+    }
+    image.format = PNG_FORMAT_RGBA;
+    out.rgba.assign(PNG_IMAGE_SIZE(image), 0);
+    if (!png_image_finish_read(&image, nullptr, out.rgba.data(), 0, nullptr)) {
+        error = std::string("damaged PNG: ") + image.message;
+        png_image_free(&image);
+        out.rgba.clear();
+        return false;
+    }
+    out.width = static_cast<int>(image.width);
+    out.height = static_cast<int>(image.height);
+    return true;
+}
+
+// libjpeg reports errors by calling `error_exit`, which must not return: it jumps back here with
+// the message kept, rather than printing it and ending the process.
+struct JpegErrors {
+    jpeg_error_mgr mgr;
+    std::jmp_buf back;
+    char message[JMSG_LENGTH_MAX];
+};
+
+void jpegFailed(j_common_ptr info) {
+    auto* e = reinterpret_cast<JpegErrors*>(info->err);
+    e->mgr.format_message(info, e->message);
+    std::longjmp(e->back, 1);
+}
+
+void jpegWarning(j_common_ptr, int) {}
+
+// Nothing with a destructor is made between the setjmp and the end of the decode, so the jump
+// skips no cleanup; `out` lives in the caller.
+bool decodeJpeg(const std::string& bytes, int maxSide, engine::Pixels& out, std::string& error) {
+    jpeg_decompress_struct info;
+    JpegErrors errors;
+    info.err = jpeg_std_error(&errors.mgr);
+    errors.mgr.error_exit = jpegFailed;
+    errors.mgr.emit_message = jpegWarning;
+    errors.message[0] = '\0';
+    if (setjmp(errors.back)) {
+        jpeg_destroy_decompress(&info);
+        error = std::string("damaged JPEG: ") + errors.message;
+        out.rgba.clear();
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()),
+                 static_cast<unsigned long>(bytes.size()));
+    jpeg_read_header(&info, TRUE);
+    if (info.image_width > static_cast<unsigned>(maxSide) ||
+        info.image_height > static_cast<unsigned>(maxSide)) {
+        error = sizeRefused(info.image_width, info.image_height, maxSide);
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    info.out_color_space = JCS_EXT_RGBA;
+    jpeg_start_decompress(&info);
+    size_t stride = static_cast<size_t>(info.output_width) * 4;
+    out.rgba.assign(stride * info.output_height, 0);
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = out.rgba.data() + stride * info.output_scanline;
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    out.width = static_cast<int>(info.output_width);
+    out.height = static_cast<int>(info.output_height);
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return true;
+}
+
+}  // namespace
+
+bool FileMedia::decodeImage(const std::string& bytes, int maxSide, engine::Pixels& out,
+                            std::string& error) {
+    static const unsigned char kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    static const unsigned char kJpeg[3] = {0xff, 0xd8, 0xff};
+    if (bytes.size() >= sizeof kPng && std::memcmp(bytes.data(), kPng, sizeof kPng) == 0)
+        return decodePng(bytes, maxSide, out, error);
+    if (bytes.size() >= sizeof kJpeg && std::memcmp(bytes.data(), kJpeg, sizeof kJpeg) == 0)
+        return decodeJpeg(bytes, maxSide, out, error);
+    error = "not an image (" + std::to_string(bytes.size()) + " bytes, neither PNG nor JPEG)";
+    return false;
 }
 
 // An Ogg Vorbis file's length is the granule position (samples) of its last page over the sample

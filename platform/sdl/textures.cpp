@@ -53,6 +53,9 @@ TextureCache::~TextureCache() {
     for (auto& [_, g] : byMask_) {
         if (g.entry.texture != white_) painter_.destroyTexture(g.entry.texture);
     }
+    for (auto& [_, i] : byImage_) {
+        if (i.cached.entry.texture != placeholder_) painter_.destroyTexture(i.cached.entry.texture);
+    }
     if (placeholder_) painter_.destroyTexture(placeholder_);
     if (white_) painter_.destroyTexture(white_);
 }
@@ -91,6 +94,44 @@ TextureCache::Entry TextureCache::load(const engine::Sprite& sprite) {
     return {placeholder(), true};
 }
 
+TextureCache::Entry TextureCache::fromImage(const engine::Sprite& sprite) {
+    const engine::Pixels& image = *sprite.image;
+    if (auto it = byImage_.find(&image); it != byImage_.end()) {
+        it->second.cached.lastFrame = frame_;
+        return it->second.cached.entry;
+    }
+    PaintTexture* t = nullptr;
+    bool whole = image.width > 0 && image.height > 0 &&
+                 image.rgba.size() >= static_cast<size_t>(image.width) * image.height * 4;
+    SDL_Surface* s =
+        whole ? SDL_CreateRGBSurfaceWithFormat(0, image.width, image.height, 32, kFormat) : nullptr;
+    if (s) {
+        const uint8_t* in = image.rgba.data();
+        for (int y = 0; y < image.height; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
+            for (int x = 0; x < image.width; ++x, in += 4) {
+                row[x] =
+                    (Uint32{in[3]} << 24) | (Uint32{in[0]} << 16) | (Uint32{in[1]} << 8) | in[2];
+            }
+        }
+        bleedEdges(s);
+        t = painter_.createTexture(s, true);
+        SDL_FreeSurface(s);
+    }
+    Entry e{t, false};
+    size_t size = 0;
+    if (t) {
+        size = static_cast<size_t>(image.width) * image.height * 4;
+    } else {
+        diagnostics_.error("render: sprite " + sprite.name + " cannot be drawn from its image (" +
+                           SDL_GetError() + "); drawing a placeholder");
+        e = {placeholder(), true};
+    }
+    byImage_[&image] = {sprite.image, {e, size, frame_}};
+    bytes_ += size;
+    return e;
+}
+
 TextureCache::Entry TextureCache::fromAlpha(const engine::Sprite& sprite) {
     const engine::AlphaMask* mask = sprite.alpha.get();
     if (!mask || mask->width <= 0 || mask->height <= 0 ||
@@ -127,6 +168,7 @@ TextureCache::Entry TextureCache::fromAlpha(const engine::Sprite& sprite) {
 TextureCache::Entry TextureCache::get(const engine::Sprite& sprite) {
     // The asset loader has already reported a missing file once.
     if (sprite.placeholder) return {placeholder(), true};
+    if (sprite.image) return fromImage(sprite);
     if (sprite.path.empty()) return fromAlpha(sprite);
     if (auto it = byPath_.find(sprite.path); it != byPath_.end()) {
         it->second.lastFrame = frame_;
@@ -141,18 +183,44 @@ TextureCache::Entry TextureCache::get(const engine::Sprite& sprite) {
 
 void TextureCache::endFrame() {
     bool freed = false;
+    auto drop = [&](const Cached& c) {
+        if (c.entry.texture != placeholder_) painter_.destroyTexture(c.entry.texture);
+        bytes_ -= c.bytes;
+        freed = freed || c.bytes > 0;
+    };
+    // An image no sprite holds any more (its sprite was replaced) is never drawn again.
+    std::erase_if(byImage_, [&](const auto& kv) {
+        if (kv.second.image.use_count() > 1) return false;
+        drop(kv.second.cached);
+        return true;
+    });
     if (bytes_ > kBudgetBytes) {
-        std::vector<std::pair<uint64_t, const std::string*>> old;
+        // Both kinds by the frame they were last drawn in; an image's texture is made again from
+        // the pixels its sprite holds when it is drawn next.
+        struct Old {
+            uint64_t lastFrame;
+            const std::string* path;
+            const engine::Pixels* image;
+        };
+        std::vector<Old> old;
         for (auto& [path, c] : byPath_)
-            if (c.lastFrame < frame_ && c.bytes > 0) old.emplace_back(c.lastFrame, &path);
-        std::sort(old.begin(), old.end());
-        for (auto& [_, path] : old) {
+            if (c.lastFrame < frame_ && c.bytes > 0) old.push_back({c.lastFrame, &path, nullptr});
+        for (auto& [image, i] : byImage_)
+            if (i.cached.lastFrame < frame_ && i.cached.bytes > 0)
+                old.push_back({i.cached.lastFrame, nullptr, image});
+        std::sort(old.begin(), old.end(),
+                  [](const Old& a, const Old& b) { return a.lastFrame < b.lastFrame; });
+        for (const Old& o : old) {
             if (bytes_ <= kBudgetBytes) break;
-            auto it = byPath_.find(*path);
-            painter_.destroyTexture(it->second.entry.texture);
-            bytes_ -= it->second.bytes;
-            byPath_.erase(it);
-            freed = true;
+            if (o.path) {
+                auto it = byPath_.find(*o.path);
+                drop(it->second);
+                byPath_.erase(it);
+            } else {
+                auto it = byImage_.find(o.image);
+                drop(it->second.cached);
+                byImage_.erase(it);
+            }
         }
     }
 #if defined(__GLIBC__)

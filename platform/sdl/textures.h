@@ -1,5 +1,6 @@
-// Sprite textures by file, loaded once per renderer and kept within a memory budget: after a
-// frame, the textures drawn least recently go first (never one drawn in that frame). A file that
+// Sprite textures by file or by downloaded image, made once per renderer and kept within a memory
+// budget: after a frame, the textures drawn least recently go first (never one drawn in that
+// frame), and an image's texture goes as soon as no sprite holds the image any more. A file that
 // cannot be read draws as a magenta and white checker, reported once; a sprite made in code
 // draws its alpha in white.
 #pragma once
@@ -30,13 +31,14 @@ public:
     Entry get(const engine::Sprite& sprite);
     /// Call once the frame is drawn: frees what is over the budget.
     void endFrame();
-    /// Bytes of file textures held now.
+    /// Bytes of file and image textures held now.
     size_t bytes() const { return bytes_; }
     static constexpr size_t kBudgetBytes = 64u << 20;
 
 private:
     PaintTexture* placeholder();
     Entry load(const engine::Sprite& sprite);
+    Entry fromImage(const engine::Sprite& sprite);
     Entry fromAlpha(const engine::Sprite& sprite);
 
     Painter& painter_;
@@ -49,6 +51,12 @@ private:
         uint64_t lastFrame = 0;
     };
     std::unordered_map<std::string, Cached> byPath_;
+    // Holding the image keeps its address from being reused for another while its texture lives.
+    struct FromImage {
+        std::shared_ptr<const engine::Pixels> image;
+        Cached cached;
+    };
+    std::unordered_map<const engine::Pixels*, FromImage> byImage_;
     size_t bytes_ = 0;
     uint64_t frame_ = 1;
     // Held so a replaced mask's address is not reused for another while its texture lives.

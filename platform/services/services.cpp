@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <ctime>
+#include <utility>
 
 extern char** environ;
 
@@ -90,6 +91,7 @@ void fill(Services& s) {
     if (!s.opener) s.opener = std::make_unique<XdgOpener>();
     if (!s.apps) s.apps = std::make_unique<NoApps>();
     if (!s.web) s.web = std::make_unique<OfflineWebClient>();
+    if (!s.storage) s.storage = std::make_unique<RestStorage>(*s.web);
     if (!s.analytics) s.analytics = std::make_unique<NoAnalytics>();
 }
 
@@ -103,7 +105,9 @@ Services& current() {
 
 void install(Services s) {
     fill(s);
-    storage() = std::move(s);
+    // The old set goes as one, in the reverse order of its members, so storage and analytics
+    // never outlive the web client they were made over.
+    std::swap(storage(), s);
 }
 
 void pollAll() {

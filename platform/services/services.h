@@ -77,7 +77,7 @@ struct Services {
     std::unique_ptr<InstalledApps> apps;
     /// Without a network backend every request fails as a connection error.
     std::unique_ptr<WebClient> web;
-    /// Cloud storage over `web`.
+    /// Cloud storage over `web`; by default the REST client at the public endpoint.
     std::unique_ptr<Storage> storage;
     /// Without a backend the dependency check fails and nothing is recorded.
     std::unique_ptr<Analytics> analytics;

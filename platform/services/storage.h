@@ -5,6 +5,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "platform/services/web.h"
 
 namespace services {
 
@@ -40,6 +43,35 @@ public:
     virtual DownloadUrlTask getDownloadUrl(const StorageReference& reference) = 0;
     /// Moves every request on without blocking; called once a frame.
     virtual void poll() = 0;
+};
+
+/// The storage service's REST form: the metadata of `{endpoint}/b/{bucket}/o/{encoded path}`
+/// carries the object's download tokens, and the first one makes the download address.
+class RestStorage : public Storage {
+public:
+    static constexpr const char* kDefaultEndpoint = "https://firebasestorage.googleapis.com/v0";
+
+    /// `web` must outlive this client and is polled by its owner; `endpoint` is the address the
+    /// bucket paths go under, with its version ("/v0"; a trailing '/' is dropped).
+    explicit RestStorage(WebClient& web, std::string endpoint = kDefaultEndpoint);
+
+    DownloadUrlTask getDownloadUrl(const StorageReference& reference) override;
+    void poll() override;
+
+    /// The address of an object's metadata.
+    std::string metadataUrl(const StorageReference& reference) const;
+
+private:
+    struct Pending {
+        StorageReference reference;
+        WebRequest request;
+        std::shared_ptr<DownloadUrlResult> result;
+    };
+    void answer(Pending& p);
+
+    WebClient& web_;
+    std::string endpoint_;
+    std::vector<Pending> pending_;
 };
 
 }  // namespace services

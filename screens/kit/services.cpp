@@ -51,6 +51,15 @@ void addSound(engine::World& world, GameObject& root) {
     s.PlayAnySound = &channel(world, root, "PlayAnySound", 1);
 }
 
+// Hints and effects draw above every screen's play objects, also above objects in sorting groups:
+// a group lifts all its members above everything of a lower group, whatever their own orders.
+constexpr int kEffectsGroup = 1000;
+constexpr int kHintsGroup = 1001;
+
+void drawOverPlay(GameObject& o, int group) {
+    o.addComponent<engine::SortingGroup>().sortingOrder = group;
+}
+
 }  // namespace
 
 engine::Template handHintTemplate() {
@@ -58,6 +67,7 @@ engine::Template handHintTemplate() {
                 engine::Assets& a = world.engine().assets();
                 // The root stands on the hinted point; the picture hangs so its fingertip is there.
                 GameObject& root = world.createObject("HandHint");
+                drawOverPlay(root, kHintsGroup);
                 GameObject& pic = world.createObject("Hand", &root);
                 pic.transform().localPosition = {0.18f, -0.78f, 0};
                 auto& sr = pic.addComponent<engine::SpriteRenderer>();
@@ -92,6 +102,7 @@ engine::Template handHintTemplate() {
 engine::Template arrowHintTemplate() {
     return {"ArrowHint", [](engine::World& world) -> GameObject& {
                 GameObject& root = world.createObject("ArrowHint");
+                drawOverPlay(root, kHintsGroup);
                 GameObject& pic = world.createObject("Arrow", &root);
                 // The arrow art points right; turned to point down at the spot below it.
                 pic.transform().localPosition = {0, 0.75f, 0};
@@ -108,6 +119,7 @@ engine::Template eventBurstTemplate() {
     return {"EventParticle", [](engine::World& world) -> GameObject& {
                 engine::Assets& a = world.engine().assets();
                 GameObject& o = world.createObject("EventParticle");
+                drawOverPlay(o, kEffectsGroup);
                 auto& ps = o.addComponent<engine::ParticleSystem>();
                 ps.duration = 0.2f;
                 ps.bursts = {{0, 14}};
@@ -132,6 +144,7 @@ engine::Template celebrationTemplate() {
         "FullScreenParticle", [](engine::World& world) -> GameObject& {
             engine::Assets& a = world.engine().assets();
             GameObject& o = world.createObject("FullScreenParticle");
+            drawOverPlay(o, kEffectsGroup);
             // Confetti falls from above the top edge across the whole width.
             GameObject& rain = world.createObject("Confetti", &o);
             rain.transform().localPosition = {0, 7.2f, 0};
@@ -158,6 +171,8 @@ engine::Template celebrationTemplate() {
             // Stars pop out from the middle at the same time.
             GameObject& stars = world.instantiate(eventBurstTemplate(), &o);
             auto* sp = stars.getComponent<engine::ParticleSystem>();
+            // One group for the whole celebration, so the confetti keeps falling over the stars.
+            stars.getComponent<engine::SortingGroup>()->setEnabled(false);
             sp->bursts = {{0, 24}};
             sp->startSpeed = {3, 7};
             sp->startSize = {0.6f, 1};

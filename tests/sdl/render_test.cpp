@@ -1,5 +1,6 @@
 // The software drawing path, looked at pixel by pixel: draw lists built by hand (and one frame
-// of a real world) rendered offscreen at the reference size, then probed at known points.
+// of a real world) rendered offscreen at the reference size, then probed at known points; and
+// sprites of downloaded images on both painters.
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
@@ -10,10 +11,14 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <thread>
 
 #include "platform/engine/engine.h"
+#include "platform/sdl/renderer_painter.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/surface_renderer.h"
+#include "platform/services/services.h"
+#include "testkit/server_process.h"
 #include "testkit/testkit.h"
 
 namespace {
@@ -61,20 +66,27 @@ struct TempDir {
     std::string file(const std::string& name) const { return (path / name).string(); }
 };
 
-/// Writes a PNG of `size` pixels whose colour at (x, y) from the top left is `at(x, y)`.
-void writeImage(const std::string& path, int size, const std::function<Rgba(int, int)>& at) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ABGR8888);
+/// Writes a PNG (or, with `jpeg`, a JPEG) of `width` × `height` pixels whose colour at (x, y)
+/// from the top left is `at(x, y)`.
+void writeImage(const std::string& path, int width, int height,
+                const std::function<Rgba(int, int)>& at, bool jpeg = false) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ABGR8888);
     ASSERT_NE(s, nullptr);
     auto* px = static_cast<uint8_t*>(s->pixels);
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
             Rgba c = at(x, y);
             uint8_t* p = px + y * s->pitch + x * 4;
             p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
         }
     }
-    ASSERT_EQ(IMG_SavePNG(s, path.c_str()), 0) << IMG_GetError();
+    int saved = jpeg ? IMG_SaveJPG(s, path.c_str(), 95) : IMG_SavePNG(s, path.c_str());
+    ASSERT_EQ(saved, 0) << IMG_GetError();
     SDL_FreeSurface(s);
+}
+
+void writeImage(const std::string& path, int size, const std::function<Rgba(int, int)>& at) {
+    writeImage(path, size, size, at);
 }
 
 /// Quadrants red, blue (top) and green, yellow (bottom): every turn and flip shows.
@@ -627,6 +639,164 @@ TEST(RenderCapture, AFullDiskKeepsTheLastPictureWhole) {
     EXPECT_EQ(bytes(shot), before) << "the picture saved before is still whole";
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path), fs::directory_iterator()), 1)
         << "no temporary file is left behind";
+}
+
+// Sprites made from downloaded bytes: they have no file, so both painters draw them from the
+// pixels the sprite holds.
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+/// The accelerated path's painter (SDL's renderer), here on a software target so it runs
+/// without a GPU.
+class RendererTarget {
+public:
+    explicit RendererTarget(Vec2 size = {1080, 1920}) {
+        surface_ = SDL_CreateRGBSurfaceWithFormat(
+            0, static_cast<int>(size.x), static_cast<int>(size.y), 32, SDL_PIXELFORMAT_ARGB8888);
+        renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
+        if (!renderer_) return;
+        painter_ = std::make_unique<sdl::RendererPainter>(renderer_);
+        canvas_ = std::make_unique<sdl::Canvas>(*painter_);
+    }
+    ~RendererTarget() {
+        canvas_.reset();
+        painter_.reset();
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (surface_) SDL_FreeSurface(surface_);
+    }
+    bool ok() const { return canvas_ != nullptr; }
+    void draw(const engine::DrawList& list) { canvas_->draw(list, list.screen); }
+    Rgba pixel(int x, int y) const {
+        Uint32 p = static_cast<const Uint32*>(surface_->pixels)[y * surface_->pitch / 4 + x];
+        return {static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8),
+                static_cast<uint8_t>(p), static_cast<uint8_t>(p >> 24)};
+    }
+
+private:
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<sdl::RendererPainter> painter_;
+    std::unique_ptr<sdl::Canvas> canvas_;
+};
+
+class DownloadedSprite : public RenderTest {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        ASSERT_TRUE(accelerated.ok()) << SDL_GetError();
+    }
+
+    /// The colour at `world` on each painter, software first.
+    std::pair<Rgba, Rgba> both(const engine::Sprite* sprite, Vec2 world) {
+        engine::DrawList list = referenceFrame();
+        list.items.push_back(spriteItem(sprite));
+        draw(list);
+        accelerated.draw(list);
+        auto [x, y] = pixelOf(world);
+        return {renderer->pixel(x, y), accelerated.pixel(x, y)};
+    }
+
+    testkit::Game game{testkit::GameOptions::bare()};
+    RendererTarget accelerated;
+};
+
+TEST_F(DownloadedSprite, APngFromTheServerIsDrawnByBothPainters) {
+    testkit::ServerProcess server(dir.path.string());
+    ASSERT_TRUE(server.ok()) << server.error();
+    services::WebRequest request = services::current().web->get(server.url("/quadrants.png"));
+    for (int i = 0; i < 600 && !request->done(); ++i) {
+        game.frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_TRUE(request->ok()) << request->error;
+    std::string error;
+    const engine::Sprite* icon =
+        game.engine().assets().spriteFromImage("download/quadrants", request->body, error);
+    ASSERT_NE(icon, nullptr) << error;
+    EXPECT_EQ(icon->width, 150);
+    EXPECT_EQ(icon->height, 150);
+    EXPECT_TRUE(icon->path.empty());
+    EXPECT_EQ(game.engine().assets().sprite("download/quadrants"), icon);
+    for (auto [probe, want] : {std::pair{Vec2{-kQ, kQ}, kRed},
+                               {Vec2{kQ, kQ}, kBlue},
+                               {Vec2{-kQ, -kQ}, kGreen},
+                               {Vec2{kQ, -kQ}, kYellow}}) {
+        auto [soft, gpu] = both(icon, probe);
+        EXPECT_TRUE(near(soft, want)) << "software at " << probe.x << ", " << probe.y;
+        EXPECT_TRUE(near(gpu, want)) << "accelerated at " << probe.x << ", " << probe.y;
+    }
+}
+
+TEST_F(DownloadedSprite, ASpriteReplacedByNameDrawsItsNewPixels) {
+    writeImage(dir.file("red.png"), 40, [](int, int) { return kRed; });
+    writeImage(
+        dir.file("blue.png"), 40, 40, [](int, int) { return kBlue; }, /*jpeg=*/true);
+    engine::Assets& assets = game.engine().assets();
+    std::string error;
+    const engine::Sprite* first =
+        assets.spriteFromImage("download/tile", readFile(dir.file("red.png")), error);
+    ASSERT_NE(first, nullptr) << error;
+    auto [softRed, gpuRed] = both(first, {0, 0});
+    EXPECT_TRUE(near(softRed, kRed));
+    EXPECT_TRUE(near(gpuRed, kRed));
+
+    const engine::Sprite* second =
+        assets.spriteFromImage("download/tile", readFile(dir.file("blue.png")), error);
+    ASSERT_EQ(second, first) << error;
+    auto [softBlue, gpuBlue] = both(second, {0, 0});
+    EXPECT_TRUE(near(softBlue, kBlue, 12));
+    EXPECT_TRUE(near(gpuBlue, kBlue, 12));
+}
+
+TEST_F(DownloadedSprite, BytesThatAreNoImageAreRefusedAndTheOldSpriteKept) {
+    engine::Assets& assets = game.engine().assets();
+    std::string error;
+    std::string png = readFile(dir.file("quadrants.png"));
+    const engine::Sprite* kept = assets.spriteFromImage("download/icon", png, error);
+    ASSERT_NE(kept, nullptr) << error;
+    writeImage(dir.file("wide.png"), 2049, 2, [](int, int) { return kWhite; });
+    writeImage(
+        dir.file("photo.jpg"), 64, 64, [](int x, int y) { return quadrants(x, y, 64); }, true);
+    struct Row {
+        const char* name;
+        std::string bytes;
+        std::string says;
+    } rows[] = {
+        {"empty", "", "not an image"},
+        {"text", "hello", "not an image"},
+        {"error page", "<html><body>404 Not Found</body></html>", "not an image"},
+        {"cut PNG", png.substr(0, 60), "damaged PNG"},
+        {"PNG signature alone", png.substr(0, 8), "damaged PNG"},
+        {"too wide", readFile(dir.file("wide.png")), "2048"},
+        {"cut JPEG", readFile(dir.file("photo.jpg")).substr(0, 20), "damaged JPEG"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        error.clear();
+        EXPECT_EQ(assets.spriteFromImage("download/icon", row.bytes, error), nullptr);
+        EXPECT_NE(error.find(row.says), std::string::npos) << error;
+        EXPECT_EQ(assets.sprite("download/icon"), kept);
+        EXPECT_EQ(kept->width, 150);
+    }
+}
+
+TEST_F(DownloadedSprite, ItsAlphaTracesCollidersLikeAFilesAlpha) {
+    writeImage(dir.file("half.png"), 20, 10, [](int x, int) {
+        return x < 10 ? kWhite : Rgba{0, 0, 0, 0};
+    });
+    std::string error;
+    const engine::Sprite* half = game.engine().assets().spriteFromImage(
+        "download/half", readFile(dir.file("half.png")), error);
+    ASSERT_NE(half, nullptr) << error;
+    const engine::AlphaMask* mask = half->alphaMask();
+    ASSERT_NE(mask, nullptr);
+    EXPECT_EQ(mask->width, 20);
+    EXPECT_EQ(mask->height, 10);
+    EXPECT_EQ(mask->at(3, 5), 255);
+    EXPECT_EQ(mask->at(15, 5), 0);
 }
 
 }  // namespace

@@ -8,6 +8,9 @@
 #include "platform/services/journal.h"
 #include "platform/services/services.h"
 #include "screens/screens.h"
+#if TIDEPOOL_HAVE_NET
+#include "platform/net/curl_web_client.h"
+#endif
 
 namespace testkit {
 
@@ -37,7 +40,11 @@ Game::Game(GameOptions options) {
     services::JournalOptions journal;
     journal.folder = dataDir_ + "/analytics";
     services::Services s;
-    s.analytics = std::make_unique<services::JournalAnalytics>(journal);
+#if TIDEPOOL_HAVE_NET
+    // Real requests, so a test can point the game at a loopback server (ServerProcess).
+    s.web = std::make_unique<net::CurlWebClient>();
+#endif
+    s.analytics = std::make_unique<services::JournalAnalytics>(journal, s.web.get());
     services::install(std::move(s));
     engine_->addPoller(services::pollAll);
     if (options.registerScreens) screens::registerAll(*engine_);
@@ -140,6 +147,18 @@ std::vector<std::string> Game::logTexts(engine::LogLevel level) {
     for (const auto& l : log())
         if (l.level == level) out.push_back(l.text);
     return out;
+}
+
+int Game::soundsPlayedStartingWith(const std::string& prefix) {
+    int n = 0;
+    for (const std::string& s : soundsPlayed()) n += s.rfind(prefix, 0) == 0;
+    return n;
+}
+
+int Game::objectsNamed(const std::string& name) {
+    int n = 0;
+    world().forEachObject([&](engine::GameObject& o) { n += !o.destroyed() && o.name == name; });
+    return n;
 }
 
 bool Game::logged(const std::string& text) {

@@ -79,6 +79,11 @@ public:
     size_t errorCount() { return engine_->log().countAt(engine::LogLevel::Error); }
     bool logged(const std::string& text);
     std::vector<std::string> soundsPlayed() { return backend_.recorder().clipNames(); }
+    /// How many of the clips played so far have a name starting with `prefix`, so that one of
+    /// a random pool counts ("common/sparkle" for any sparkle).
+    int soundsPlayedStartingWith(const std::string& prefix);
+    /// How many live objects (not queued for destruction) have this name.
+    int objectsNamed(const std::string& name);
 
 private:
     void setPointer(bool pressed, engine::Vec2 screenBottomLeft);

@@ -123,7 +123,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("src")
     parser.add_argument("out")
-    parser.add_argument("--soundfont", default="/usr/share/sounds/sf2/TimGM6mb.sf2")
+    parser.add_argument("--soundfont", default="/usr/share/sounds/sf2/FluidR3_GM.sf2")
     for tool in audio.TOOLS:
         parser.add_argument(f"--{tool}", dest=tool.replace("-", "_"))
     args = parser.parse_args()
