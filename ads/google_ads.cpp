@@ -14,6 +14,14 @@ GoogleAds* GoogleAds::instance = nullptr;
 
 namespace {
 
+services::AdRequestConfiguration childDirected() {
+    services::AdRequestConfiguration configuration;
+    configuration.tagForChildDirectedTreatment = services::AdRequestConfiguration::Tag::True;
+    configuration.tagForUnderAgeOfConsent = services::AdRequestConfiguration::Tag::Unspecified;
+    configuration.maxAdContentRating = "G";
+    return configuration;
+}
+
 std::string amountText(double amount) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%g", amount);
@@ -31,6 +39,9 @@ void GoogleAds::awake() {
         engine().log().info("GoogleAd Awake New Object");
         instance = this;
         gameObject().dontDestroyOnLoad();
+        // Screens ask for the banner as they start, which can be before the network has
+        // answered its initialisation: every request, those included, is child-directed.
+        if (network()) network()->setRequestConfiguration(childDirected());
         return;
     }
     if (instance == this) return;
@@ -51,11 +62,7 @@ void GoogleAds::start() {
         // The status of the initialisation is not looked at.
         GoogleAds* kept = GoogleAds::instance;
         if (!kept || !kept->network()) return;
-        services::AdRequestConfiguration configuration;
-        configuration.tagForChildDirectedTreatment = services::AdRequestConfiguration::Tag::True;
-        configuration.tagForUnderAgeOfConsent = services::AdRequestConfiguration::Tag::Unspecified;
-        configuration.maxAdContentRating = "G";
-        kept->network()->setRequestConfiguration(configuration);
+        kept->network()->setRequestConfiguration(childDirected());
         kept->LoadBannerAd();
         kept->LoadInterstitialAd();
     });

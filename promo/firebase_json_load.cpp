@@ -80,7 +80,8 @@ void FirebaseJsonLoad::LoadMoreApp() {
 
 engine::Routine FirebaseJsonLoad::CheckInternet() {
     services::WebRequest probe = services::current().web->get(probeAddress, limits);
-    co_await engine::until([probe] { return probe->done(); });
+    engine::WaitUntil answered = engine::until([probe] { return probe->done(); });
+    co_await answered;
     co_await engine::nextFrame();
     if (!probe->ok()) {
         engine().log().info("FirebaseJsonLoad 0-1 -> Internet Not Connected " + probe->error);
@@ -113,7 +114,8 @@ engine::Routine FirebaseJsonLoad::RequestFile(Chain chain) {
     engine::Log& log = engine().log();
     log.info(chain.prefix + "0 -> Firebase " + chain.what + " Ref Link Create");
     services::DownloadUrlTask task = downloadUrl(storage, storageReference.child(chain.file));
-    co_await engine::until([task] { return !task->pending; });
+    engine::WaitUntil answered = engine::until([task] { return !task->pending; });
+    co_await answered;
     if (task->faulted || task->cancelled) {
         log.info(chain.prefix + "2 -> Varnel Server " + chain.what +
                  " Ref Link Create Success Get Json Data" + task->exception);
@@ -129,7 +131,8 @@ engine::Routine FirebaseJsonLoad::RequestFile(Chain chain) {
 engine::Routine FirebaseJsonLoad::DownloadFile(Chain chain, std::string address) {
     engine::Log& log = engine().log();
     services::WebRequest request = services::current().web->get(address, limits);
-    co_await engine::until([request] { return request->done(); });
+    engine::WaitUntil answered = engine::until([request] { return request->done(); });
+    co_await answered;
     chain.counter += 1;
     co_await engine::nextFrame();
     if (!request->ok() && chain.counter == 1) {
@@ -290,7 +293,8 @@ void FirebaseJsonLoad::loadImages() {
 
 engine::Routine FirebaseJsonLoad::LoadImage(AllAppsKrandle app) {
     services::DownloadUrlTask task = downloadUrl(storage, storageReference.child(app.Icon));
-    co_await engine::until([task] { return !task->pending; });
+    engine::WaitUntil answered = engine::until([task] { return !task->pending; });
+    co_await answered;
     if (task->faulted || task->cancelled) {
         engine().log().info(" Loaded varnel server image -> Error : " + task->exception);
         co_await DownloadImage(app.AppName, varnelServerLink + app.Icon, app.Icon);
@@ -303,7 +307,8 @@ engine::Routine FirebaseJsonLoad::LoadImage(AllAppsKrandle app) {
 engine::Routine FirebaseJsonLoad::DownloadImage(std::string key, std::string address,
                                                 std::string path) {
     services::WebRequest request = services::current().web->get(address, limits);
-    co_await engine::until([request] { return request->done(); });
+    engine::WaitUntil answered = engine::until([request] { return request->done(); });
+    co_await answered;
     std::string error = request->error;
     const engine::Sprite* icon =
         request->ok() ? iconSprite(engine().assets(), key, request->body, error) : nullptr;

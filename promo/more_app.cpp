@@ -109,7 +109,8 @@ engine::Routine OrvalisMoreAppScrollTileCS::FetchIcon(std::string path) {
     if (!loader) co_return;
     services::DownloadUrlTask task =
         downloadUrl(loader->storage, loader->storageReference.child(path));
-    co_await engine::until([task] { return !task->pending; });
+    engine::WaitUntil answered = engine::until([task] { return !task->pending; });
+    co_await answered;
     if (task->faulted || task->cancelled) {
         engine().log().info(" Loaded varnel server image -> Error : " + task->exception);
         if (FirebaseJsonLoad* l = FirebaseJsonLoad::instance)
@@ -124,7 +125,8 @@ engine::Routine OrvalisMoreAppScrollTileCS::DownloadIcon(std::string address) {
     FirebaseJsonLoad* loader = FirebaseJsonLoad::instance;
     if (!loader) co_return;
     services::WebRequest request = services::current().web->get(address, loader->limits);
-    co_await engine::until([request] { return request->done(); });
+    engine::WaitUntil answered = engine::until([request] { return request->done(); });
+    co_await answered;
     std::string error = request->error;
     const engine::Sprite* icon =
         request->ok() && gameText
@@ -154,13 +156,15 @@ void FirebaseImageLoader::start() {
 engine::Routine FirebaseImageLoader::Load() {
     services::DownloadUrlTask task =
         downloadUrl(storage, storageReference.child("OstravelquenbyIcons/pelloquin.png"));
-    co_await engine::until([task] { return !task->pending; });
+    engine::WaitUntil addressed = engine::until([task] { return !task->pending; });
+    co_await addressed;
     if (task->faulted || task->cancelled) {
         engine().log().info(task->exception);
         co_return;
     }
     services::WebRequest request = services::current().web->get(task->url);
-    co_await engine::until([request] { return request->done(); });
+    engine::WaitUntil answered = engine::until([request] { return request->done(); });
+    co_await answered;
     std::string error = request->error;
     const engine::Sprite* icon = request->ok() ? engine().assets().spriteFromImage(
                                                      "more_apps/promo_icon", request->body, error)

@@ -148,7 +148,7 @@ void LevelScreenCS::Redirect(int index) {
     std::string scene = activitySceneName(index);
     if (scene.empty()) return;
     if (!engine().hasScreen(scene)) {
-        engine().log().error("LevelScreenCS: the screen " + scene + " is not built yet");
+        engine().log().warning("LevelScreenCS: the screen " + scene + " is not built yet");
         return;
     }
     engine().loadScreen(scene);

@@ -1,5 +1,8 @@
 #include "platform/engine/routine.h"
 
+#include <exception>
+#include <string>
+
 #include <algorithm>
 
 #include "platform/engine/engine.h"
@@ -31,8 +34,14 @@ std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
 
 void Routine::promise_type::unhandled_exception() {
     // Game code does not throw; should it, the routine ends and the frame goes on.
-    if (runner && runner->owner)
-        runner->owner->engine().log().error("routine: unhandled exception");
+    std::string what = "unhandled exception";
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        what += std::string(": ") + e.what();
+    } catch (...) {
+    }
+    if (runner && runner->owner) runner->owner->engine().log().error("routine: " + what);
     if (runner) runner->finished = true;
 }
 

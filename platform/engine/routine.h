@@ -8,6 +8,10 @@
 //   }
 //   startRoutine(deal());
 //
+// A wait whose predicate owns something (a request's shared result) is made as a named local and
+// then awaited: GCC 12 can destroy a temporary of a co_await expression twice when the wait is
+// over at once.
+//
 // A routine runs at once up to its first wait when started. Its frame is destroyed, and never
 // resumed, when its owner is destroyed or deactivated or on stopAllRoutines; locals of the
 // routine must therefore not outlive it elsewhere.

@@ -1,12 +1,12 @@
 #include "screens/kit/more_apps.h"
 
-#include "platform/engine/animator.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/tween.h"
 #include "platform/services/services.h"
 #include "promo/firebase_json_load.h"
 #include "promo/more_app.h"
 #include "screens/kit/kit.h"
+#include "shell/effects.h"
 #include "shell/loading_timer.h"
 
 namespace screens {
@@ -120,12 +120,12 @@ void addLoadingIndicator(World& w) {
     Kit kit(w, "common");
     GameObject& root = kit.canvas("LoadingTimer", 90);
     kit.image("Cover", root, Place::fill(), Look::plain(Color::hex(0x0B4F6C, 0.75f)));
-    kit.picture("Ring", root, Place::centred({0.5f, 0.5f}, {240, 240}), Look::of("loading_ring"));
+    engine::Image& ring = kit.picture("Ring", root, Place::centred({0.5f, 0.5f}, {240, 240}),
+                                      Look::of("loading_ring"));
     // The ring turns for as long as the indicator is shown.
-    engine::AnimationClip turn;
-    turn.loop = true;
-    turn.rotation("Ring", {{0, {0, 0, 0}}, {0.6f, {0, 0, -180}}, {1.2f, {0, 0, -360}}});
-    root.addComponent<engine::Animator>().addState("Turn", turn);
+    auto& spin = ring.gameObject().addComponent<shell::RotateAnimation>();
+    spin.minRotationSpeed = spin.maxRotationSpeed = 300;
+    spin.rotationDirection = shell::RotationDirection::Right;
     root.addComponent<shell::LoadingTimerCS>();
 }
 

@@ -11,6 +11,7 @@
 #include "activities/puzzles/hidden_objects/hidden_objects.h"
 #include "platform/engine/physics.h"
 #include "shell/data_manager.h"
+#include "shell/ui_manager.h"
 #include "testkit/testkit.h"
 
 using activities::firstDigits;
@@ -269,6 +270,11 @@ TEST_F(HiddenObjects, PressesUnderTheBackBarOrWithTheGateClosedAreIgnored) {
     size_t from = game.log().size();
     game.tapScreen({135, 135});
     EXPECT_EQ(linesSince(from), std::vector<std::string>{});
+    // The button asked whether to leave; the answer is no.
+    auto* popup = game.findComponent<shell::ExitPopScript>();
+    ASSERT_NE(popup, nullptr);
+    popup->noBtn();
+    game.frame();
 
     shell::DataManager::instance->TouchedEnabled = false;
     tapPart(0);

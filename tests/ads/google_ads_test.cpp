@@ -78,8 +78,9 @@ TEST_F(Ads, FirstUse) {
           "Banner view loaded an ad with response : scripted banner", "Ad Height: 168, width: 1080",
           "Interstitial ad loaded with response : scripted full screen"})
         EXPECT_TRUE(game.logged(line)) << line;
+    // The screen asked for the banner as it started, before analytics was ready: that request's
+    // event is dropped, as every event before the check is.
     EXPECT_EQ(events(), (std::vector<std::string>{
-                            "Orvalis_Admob_Banner/BannerRequest=Success",
                             "Orvalis_Admob_Inter/InterstitialRequest=Success",
                             "Orvalis_Admob_Banner/BannerLoaded=Success",
                             "Orvalis_Admob_Inter/InterstitialLoaded=Success",
@@ -90,6 +91,7 @@ TEST_F(Ads, BannerAndRectangleAreMadeOnceAndThenOnlyShown) {
     start();
     manager().DestroyBannerAd();
     EXPECT_FALSE(manager()._bannerView->visible());
+    size_t before = events().size();
     manager().LoadBannerAd();
     EXPECT_TRUE(manager()._bannerView->visible());
     manager().LoadRectAd();
@@ -99,7 +101,9 @@ TEST_F(Ads, BannerAndRectangleAreMadeOnceAndThenOnlyShown) {
     EXPECT_EQ(net->bannerViews[1]->position, services::AdPosition::Top);
     EXPECT_EQ(net->requests[2].keywords, (std::vector<std::string>{"orvalis-admob-BannerRect"}));
     auto e = events();
-    EXPECT_EQ(std::count(e.begin(), e.end(), "Orvalis_Admob_Banner/BannerRequest=Success"), 1);
+    EXPECT_EQ(std::count(e.begin() + static_cast<long>(before), e.end(),
+                         "Orvalis_Admob_Banner/BannerRequest=Success"),
+              0);
     EXPECT_TRUE(sent("Orvalis_Admob_Rect/RectLoaded=Success"));
     for (const std::string& ev : e) EXPECT_EQ(ev.find("RectRequest"), std::string::npos);
     manager().DestroyRectAd();

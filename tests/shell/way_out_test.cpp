@@ -77,7 +77,7 @@ struct WayOut : ::testing::Test {
             scroll.setVerticalNormalizedPosition(p);
             game.frame();
             engine::Rect r = tile->getComponent<engine::RectTransform>()->rect();
-            if (r.y > 300 && r.y + r.h < 1800) break;
+            if (r.center().y > 300 && r.center().y < 1700) break;
         }
         tapWidget(std::string("Canvas/Scroll View/Content/Level") + id + "/Button");
     }
@@ -109,6 +109,9 @@ TEST_F(WayOut, FromTheTitleThroughEveryActivityAndBack) {
         ++activities;
         chooseInMenu(number);
         game.advance(0.5);
+        // Every second choice shows an interstitial; the child closes it.
+        if (net->showing()) net->closeShowing();
+        game.frames(3);
         ASSERT_EQ(game.engine().activeScreen(), scene);
         EXPECT_TRUE(bannerShown()) << "the banner comes back on every screen with a back button";
 

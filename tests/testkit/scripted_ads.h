@@ -27,8 +27,8 @@ public:
 
     class Banner : public services::BannerView {
     public:
-        Banner(ScriptedAdNetwork& network, std::string kind, services::AdPosition position)
-            : network_(network), kind_(std::move(kind)), position(position) {}
+        Banner(ScriptedAdNetwork& network, std::string kind, services::AdPosition where)
+            : position(where), network_(network), kind_(std::move(kind)) {}
         void load(const services::AdRequest& request) override;
         void show() override { shown = true; }
         void hide() override { shown = false; }
