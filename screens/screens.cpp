@@ -8,6 +8,7 @@ void registerCallingViewScreen(engine::Engine& engine);
 void registerCardMatchScreen(engine::Engine& engine);
 void registerColoringMermaidScreen(engine::Engine& engine);
 void registerMermaidHiddenObjectScreen(engine::Engine& engine);
+void registerMermaidTankViewScreen(engine::Engine& engine);
 void registerShadowMatchingScreen(engine::Engine& engine);
 }  // namespace activities
 
@@ -24,6 +25,7 @@ void registerAll(engine::Engine& engine) {
     activities::registerCardMatchScreen(engine);
     activities::registerColoringMermaidScreen(engine);
     activities::registerMermaidHiddenObjectScreen(engine);
+    activities::registerMermaidTankViewScreen(engine);
     activities::registerShadowMatchingScreen(engine);
 }
 
