@@ -5,6 +5,7 @@
 
 namespace activities {
 void registerCallingViewScreen(engine::Engine& engine);
+void registerChatViewScreen(engine::Engine& engine);
 void registerCardMatchScreen(engine::Engine& engine);
 void registerColoringMermaidScreen(engine::Engine& engine);
 void registerMermaidHiddenObjectScreen(engine::Engine& engine);
@@ -21,6 +22,7 @@ void registerAll(engine::Engine& engine) {
     registerGallery(engine);
     shell::registerShellScreens(engine);
     activities::registerCallingViewScreen(engine);
+    activities::registerChatViewScreen(engine);
     activities::registerCardMatchScreen(engine);
     activities::registerColoringMermaidScreen(engine);
     activities::registerMermaidHiddenObjectScreen(engine);
