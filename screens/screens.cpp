@@ -6,6 +6,7 @@
 namespace activities {
 void registerAnimalMatchingScreen(engine::Engine& engine);
 void registerCallingViewScreen(engine::Engine& engine);
+void registerChatViewScreen(engine::Engine& engine);
 void registerCardMatchScreen(engine::Engine& engine);
 void registerColoringMermaidScreen(engine::Engine& engine);
 void registerMermaidHiddenObjectScreen(engine::Engine& engine);
@@ -27,6 +28,7 @@ void registerAll(engine::Engine& engine) {
     shell::registerShellScreens(engine);
     activities::registerAnimalMatchingScreen(engine);
     activities::registerCallingViewScreen(engine);
+    activities::registerChatViewScreen(engine);
     activities::registerCardMatchScreen(engine);
     activities::registerColoringMermaidScreen(engine);
     activities::registerMermaidHiddenObjectScreen(engine);
