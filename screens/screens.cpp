@@ -6,9 +6,11 @@
 namespace activities {
 void registerAnimalMatchingScreen(engine::Engine& engine);
 void registerCallingViewScreen(engine::Engine& engine);
+void registerChatViewScreen(engine::Engine& engine);
 void registerCardMatchScreen(engine::Engine& engine);
 void registerColoringMermaidScreen(engine::Engine& engine);
 void registerMermaidHiddenObjectScreen(engine::Engine& engine);
+void registerMermaidTankViewScreen(engine::Engine& engine);
 void registerShadowMatchingScreen(engine::Engine& engine);
 void registerPegPuzzleScreen(engine::Engine& engine);
 void registerMusicalNotesScreen(engine::Engine& engine);
@@ -26,9 +28,11 @@ void registerAll(engine::Engine& engine) {
     shell::registerShellScreens(engine);
     activities::registerAnimalMatchingScreen(engine);
     activities::registerCallingViewScreen(engine);
+    activities::registerChatViewScreen(engine);
     activities::registerCardMatchScreen(engine);
     activities::registerColoringMermaidScreen(engine);
     activities::registerMermaidHiddenObjectScreen(engine);
+    activities::registerMermaidTankViewScreen(engine);
     activities::registerShadowMatchingScreen(engine);
     activities::registerPegPuzzleScreen(engine);
     activities::registerMusicalNotesScreen(engine);

@@ -1,5 +1,6 @@
 #include "activities/common/fish/fish_template.h"
 
+#include <cstdio>
 #include <string>
 #include <utility>
 
@@ -30,6 +31,18 @@ engine::AnimationClip swimAndTalk(const FishPoses& fish) {
 }
 
 }  // namespace
+
+std::vector<FishPoses> fishFriends(engine::Assets& assets, const std::string& group) {
+    std::vector<FishPoses> cast;
+    for (int i = 0; i < 18; ++i) {
+        char number[8];
+        std::snprintf(number, sizeof number, "%02d", i);
+        const std::string rest = group + "/fish_" + number;
+        cast.push_back(
+            {assets.sprite(rest), assets.sprite(rest + "_swim"), assets.sprite(rest + "_talk")});
+    }
+    return cast;
+}
 
 engine::Template fishTemplate(std::vector<FishPoses> cast, int sortingOrder) {
     return {"Fish",

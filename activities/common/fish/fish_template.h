@@ -3,6 +3,7 @@
 // dragged fish touch the shadows), handed to the game's manager as screen data.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/engine/assets.h"
@@ -16,6 +17,10 @@ struct FishPoses {
     const engine::Sprite* swim = nullptr;
     const engine::Sprite* talk = nullptr;
 };
+
+/// The eighteen fish friends as an activity's art generator draws them into its group
+/// (`fish_NN`, `fish_NN_swim`, `fish_NN_talk`), in fish-number order.
+std::vector<FishPoses> fishFriends(engine::Assets& assets, const std::string& group);
 
 /// A fish object "Fish" carrying `ShadowMatchFish`: `FishImg` holds each fish's rest picture,
 /// the animator (disabled) a looping state "FishAnim N" per fish number N that swims and talks

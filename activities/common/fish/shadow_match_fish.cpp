@@ -56,8 +56,34 @@ void ShadowMatchFish::HideAnim() {
     });
 }
 
+void ShadowMatchFish::HideAnim2() {
+    engine().tweens().scale(gameObject(), 0, 0.5f).onComplete([] {
+        if (FishGame::current) FishGame::current->SpawnShadowObject();
+    });
+}
+
+void ShadowMatchFish::update() {
+    if (ObjectType != kDraggedCopy) return;
+    engine::Input& in = engine().input();
+    // A release over a button, or after the gate closed behind the last match, still lets go:
+    // a copy left behind would keep its fish off the belt for good.
+    if (in.pointerUp()) {
+        if (FishGame::current) FishGame::current->resetDummy();
+        return;
+    }
+    if (shell::checkBackTouch() || !in.pointerHeld()) return;
+    followPointer();
+}
+
 void ShadowMatchFish::onPointerDown() {
     if (shell::checkBackTouch()) return;
+    if (ObjectType == kSwimming) {
+        if (FishGame* game = FishGame::current) {
+            game->setPickedObject(gameObject());
+            game->CreateDummy();
+        }
+        return;
+    }
     if (ObjectType != kDraggable || isTouchDisabled || isTouched) return;
     isTouched = true;
     // A generous drop area while the fish is held: the finger covers the fish.
@@ -68,6 +94,10 @@ void ShadowMatchFish::onPointerDown() {
 void ShadowMatchFish::onPointerDrag() {
     if (shell::checkBackTouch()) return;
     if (ObjectType != kDraggable || isTouchDisabled || !isTouched) return;
+    followPointer();
+}
+
+void ShadowMatchFish::followPointer() {
     engine::Camera* camera = engine::Camera::main(world());
     if (!camera) return;
     engine::Input& in = engine().input();
@@ -93,6 +123,10 @@ void ShadowMatchFish::onPointerUp() {
 
 void ShadowMatchFish::dropTest(engine::Collider2D& other) {
     engine().log().info("collision");
+    if (ObjectType == kDraggedCopy) {
+        dropCopyTest(other);
+        return;
+    }
     // Only the fish in the child's hand is dropped: a tap elsewhere while a fish flies past its
     // shadow is no match.
     if (ObjectType != kDraggable || !isTouched || !engine().input().pointerUp()) return;
@@ -106,6 +140,26 @@ void ShadowMatchFish::dropTest(engine::Collider2D& other) {
     if (game) game->playFishSound();
     if (game) shell::showCustomParticle(game->particleBubble(), shadow->transform().position());
     shell::hideHandHint();
+    world().destroy(gameObject());
+}
+
+void ShadowMatchFish::dropCopyTest(engine::Collider2D& other) {
+    if (!engine().input().pointerUp() || gameObject().destroyed()) return;
+    ShadowMatchFish* shadow = other.gameObject().getComponent<ShadowMatchFish>();
+    // Only a shadow still waiting: the one shrinking away after its match is no target, or a
+    // second drop of the same fish would bring two shadows after it.
+    if (!shadow || shadow->ObjectType != kShadow || shadow->selectedIndex != selectedIndex) return;
+    FishGame* game = FishGame::current;
+    engine::Vec3 at = shadow->transform().position();
+
+    shadow->playAnimation();
+    shadow->ObjectType = kMatched;
+    shadow->HideAnim2();
+    if (game) game->playFishSound();
+    if (game) shell::showCustomParticle(game->particleBubble(), at);
+    shell::hideHandHint();
+    if (game) game->setSprite(0);
+    shell::showEventParticle(at);
     world().destroy(gameObject());
 }
 

@@ -8,9 +8,9 @@
 //   2    the dragged copy of a swimming fish    fish tank
 //   3    a fish swimming in a belt              fish tank
 //   100  a matched shadow, out of play          shadow matching, fish tank
-// Roles 0, 1 and 100 are here. The fish tank brings its own part with it: the press on a
-// swimming fish, the copy that follows the finger and its drop test, and the shorter shrink
-// `HideAnim2`, each calling the tank's manager through `FishGame`.
+// Roles 2 and 3 and the shorter shrink `HideAnim2` are the fish tank's: the press on a swimming
+// fish, the copy that follows the finger and its drop test, each calling the tank's manager
+// through `FishGame`.
 // The emoji chat uses no role: only `playAnimEmoji`, on the emoji of a chat bubble.
 #pragma once
 
@@ -41,6 +41,18 @@ public:
     virtual const engine::Template& particleBubble() const = 0;
     /// A matched shadow has shrunk away (`HideAnim`): the next fish or the next level.
     virtual void SpawnMatchObject() {}
+
+    // The fish tank's side: its swimming fish and the copy the child drags.
+    /// The swimming fish the child pressed, kept as the game's `pickedObject`.
+    virtual void setPickedObject(engine::GameObject& /*fish*/) {}
+    /// A copy of the picked fish to drag, while the fish itself vanishes from its belt.
+    virtual void CreateDummy() {}
+    /// The dragged copy was let go: it goes, and the picked fish is back on its belt.
+    virtual void resetDummy() {}
+    /// The mermaid's face and sound `type`: 0 on a match, 1 on every release.
+    virtual void setSprite(int /*type*/) {}
+    /// A matched shadow has shrunk away (`HideAnim2`): the next shadow, or the celebration.
+    virtual void SpawnShadowObject() {}
 
 protected:
     void registerGame() { current = this; }
@@ -89,7 +101,11 @@ public:
     void GoToPlace(engine::Vec2 place);
     /// Shrinks to nothing in 1 s, then the game brings what comes next.
     void HideAnim();
+    /// Shrinks to nothing in 0.5 s, then the tank brings its next shadow.
+    void HideAnim2();
 
+    /// The dragged copy (role 2) follows the finger and goes back when it is let go.
+    void update() override;
     void onPointerDown() override;
     void onPointerDrag() override;
     void onPointerUp() override;
@@ -100,6 +116,9 @@ public:
 
 private:
     void dropTest(engine::Collider2D& other);
+    void dropCopyTest(engine::Collider2D& other);
+    /// Under the finger: the pointer's world point, z 0.
+    void followPointer();
 };
 
 }  // namespace activities

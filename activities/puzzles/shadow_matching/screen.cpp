@@ -1,9 +1,7 @@
 // Screen data of the shadow matching, "ShadowMatching": clear water, four shadow places in two
 // rows above and below the middle, where each fish to drag arrives; the shadows swim in from the
 // sides. The top corners stay free for the back and more-apps buttons.
-#include <cstdio>
-#include <string>
-#include <vector>
+#include <iterator>
 
 #include "activities/common/fish/fish_template.h"
 #include "activities/puzzles/shadow_matching/shadow_matching.h"
@@ -24,21 +22,9 @@ using screens::Kit;
 // the fish in the middle clear of every shadow, and the top row clear of the corner buttons.
 constexpr Vec2 kInside[4] = {{-1.75f, 3.7f}, {1.75f, 3.7f}, {-1.75f, -3.7f}, {1.75f, -3.7f}};
 constexpr Vec2 kOutside[4] = {{-6.5f, 3.7f}, {6.5f, 3.7f}, {-6.5f, -3.7f}, {6.5f, -3.7f}};
-constexpr int kFishCount = 18;
 // Shadows draw at 10 (the game sets it); the live fish above them, the bubbles above both.
 constexpr int kFishOrder = 20;
 constexpr int kBubbleOrder = 30;
-
-std::vector<FishPoses> fishCast(const Kit& kit) {
-    std::vector<FishPoses> cast;
-    for (int i = 0; i < kFishCount; ++i) {
-        char name[16];
-        std::snprintf(name, sizeof name, "fish_%02d", i);
-        std::string rest = name;
-        cast.push_back({kit.sprite(rest), kit.sprite(rest + "_swim"), kit.sprite(rest + "_talk")});
-    }
-    return cast;
-}
 
 void build(engine::World& w) {
     screens::addServices(w);
@@ -46,7 +32,7 @@ void build(engine::World& w) {
     kit.cameraAndBackdrop("backdrop");
 
     auto& manager = kit.object("ShadowPuzzleManager").addComponent<ShadowPuzzleManager>();
-    manager.FishPrefab = fishTemplate(fishCast(kit), kFishOrder);
+    manager.FishPrefab = fishTemplate(fishFriends(kit.assets(), "shadow_matching"), kFishOrder);
     manager.posOutSide.assign(std::begin(kOutside), std::end(kOutside));
     manager.posInSide.assign(std::begin(kInside), std::end(kInside));
     manager.fishsound = {kit.clip("fish_blub"), kit.clip("fish_bloop"), kit.clip("fish_giggle")};
