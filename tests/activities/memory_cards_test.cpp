@@ -393,7 +393,9 @@ TEST(MemoryCardsMonkey, TenMinutesOfRandomTapsAndDrags) {
     size_t objects = game.world().objectCount();
     testkit::MonkeyReport report = testkit::runMonkey(game, 600, 7, /*allowBack=*/false);
     EXPECT_EQ(report.errors, 0u) << (report.errorLines.empty() ? "" : report.errorLines[0]);
-    EXPECT_LE(report.maxObjects, objects + 10);
+    // The screen's own objects stay within ten of the start; the more-apps panel the monkey
+    // may open comes with its own two dozen.
+    EXPECT_LE(report.maxObjects, objects + 10 + 30);
     EXPECT_EQ(game.engine().activeScreen(), "CardMatch");
     ASSERT_NE(CardManager::Instance, nullptr);
     EXPECT_GE(CardManager::Instance->count, 0);

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fstream>
 
+#include "platform/engine/ui.h"
 #include "platform/services/journal.h"
 #include "platform/services/services.h"
 #include "screens/screens.h"
@@ -174,10 +175,19 @@ MonkeyReport runMonkey(Game& game, double seconds, uint64_t seed, bool allowBack
     double end = game.now() + seconds;
     engine::Vec2 screen = game.backend().screenSize();
     auto& in = game.backend().input();
+    // Kept on the screen, the monkey leaves the back button alone as well as the back key.
+    auto wayOut = [&](engine::Vec2 bottomLeft) {
+        if (allowBack) return false;
+        engine::GameObject* back = game.world().findInScreen("BackBar/BackBtn");
+        auto* rt = back ? back->getComponent<engine::RectTransform>() : nullptr;
+        return rt && rt->rect().contains({bottomLeft.x, screen.y - bottomLeft.y});
+    };
     while (game.now() < end) {
         int what = rnd.range(0, 100);
         engine::Vec2 p{rnd.range(0.f, screen.x), rnd.range(0.f, screen.y)};
-        if (what < 60) {
+        if (what < 85 && wayOut(p)) {
+            game.frame();
+        } else if (what < 60) {
             ++report.taps;
             in.pointerPressed = true;
             in.pointerPosition = p;
