@@ -1,8 +1,8 @@
 // The grown-up gate that stands before anything that leaves the app (a catalogue tile, an ad, the
-// store page): three numbers to tap in the order the gate asks for, among nine buttons in a shuffled
-// grid. A toddler tapping at random passes one time in 504; a wrong tap starts the task again
-// with new numbers, and the third wrong tap closes the gate. With the setting off, addresses open
-// at once.
+// store page): three numbers to tap in the order the gate asks for, among nine buttons in a
+// shuffled grid. A toddler tapping at random passes one time in 504; a wrong tap starts the task
+// again with new numbers, and the third wrong tap closes the gate. With the setting off, addresses
+// open at once.
 #pragma once
 
 #include <string>

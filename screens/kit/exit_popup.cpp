@@ -83,20 +83,20 @@ engine::Template parentalGateTemplate() {
                 GameObject& card =
                     kit.uiObject("Card", root, Place::centred({0.5f, 0.5f}, {940, 1180}));
                 kit.picture("Back", card, Place::fill(), {"panel", Color::hex(0xE8F7F7)});
-                gate.question = &kit.label("Question", card,
-                                           Place::centred({0.5f, 0}, {840, 200}, {0, 150}),
-                                           {48, Color::hex(0x0B4F6C)});
+                gate.question =
+                    &kit.label("Question", card, Place::centred({0.5f, 0}, {840, 200}, {0, 150}),
+                               {48, Color::hex(0x0B4F6C)});
                 for (int i = 0; i < 9; ++i) {
                     float x = -260 + 260 * static_cast<float>(i % 3);
                     float y = 380 + 230 * static_cast<float>(i / 3);
-                    engine::Button& b =
-                        kit.imageButton("Number" + std::to_string(i), card,
-                                        Place::centred({0.5f, 0}, {190, 190}, {x, y}), "btn_number");
+                    engine::Button& b = kit.imageButton(
+                        "Number" + std::to_string(i), card,
+                        Place::centred({0.5f, 0}, {190, 190}, {x, y}), "btn_number");
                     b.onClick.addPersistentListener<shell::ParentalGate>(
                         gate, [i](shell::ParentalGate& g) { g.tapped(i); });
                     gate.buttons.push_back(&b);
-                    gate.labels.push_back(&kit.label("Label", b.gameObject(), Place::fill(),
-                                                     {88, Color::white()}));
+                    gate.labels.push_back(
+                        &kit.label("Label", b.gameObject(), Place::fill(), {88, Color::white()}));
                 }
                 kit.imageButton("CloseBtn", card, Place::centred({1, 0}, {150, 150}, {-90, 90}),
                                 "btn_close")

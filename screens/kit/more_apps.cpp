@@ -55,7 +55,7 @@ engine::Template moreAppTileTemplate() {
             image.raycastTarget = false;
             cs.gameImage = &image;
             cs.gameText = &kit.label("Name", tile, Place::centred({0.5f, 0}, {270, 90}, {0, 275}),
-                                     {34, Color::hex(0x0B4F6C)});
+                                     {30, Color::hex(0x0B4F6C)});
             engine::Button& button = kit.imageButton(
                 "Button", tile, Place::centred({0.5f, 1}, {230, 100}, {0, -62}), "btn_get");
             kit.picture("Play", button.gameObject(),

@@ -1,4 +1,4 @@
-// The project's test web server (tests/tools/catalogue_server.py) as a child process on the
+// The project's test web server (tools/catalogue_server.py) as a child process on the
 // loopback: started with a folder, asked for its ports, and ended with the object that started it.
 // Its command line and fault rules are described at the top of the script.
 #pragma once
