@@ -3,9 +3,17 @@
 // under 16 ms.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "platform/services/services.h"
 #include "promo/firebase_json_load.h"
 #include "promo/more_app.h"
 #include "screens/kit/more_apps.h"
+#include "shell/services.h"
+#include "testkit/server_process.h"
 #include "testkit/testkit.h"
 
 namespace {
@@ -72,6 +80,88 @@ void BM_PanelWithFiftyTiles(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PanelWithFiftyTiles)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// The panel opened on the cards with fifty apps whose icons all come from a local server: the
+// worst frame of the engine while they download and decode (goal: none over 16 ms).
+void BM_FramesWhileFiftyIconsDownload(benchmark::State& state) {
+    testkit::TempFolder root;
+    std::ifstream png(std::string(TIDEPOOL_TEST_ASSETS) + "/sprites/common/star.png",
+                      std::ios::binary);
+    const std::string icon((std::istreambuf_iterator<char>(png)), {});
+    // The icon's width, from its PNG header, tells a downloaded icon from the tile's own picture.
+    const int iconWidth =
+        icon.size() > 24
+            ? (static_cast<unsigned char>(icon[18]) << 8 | static_cast<unsigned char>(icon[19]))
+            : 0;
+    nlohmann::json apps = nlohmann::json::array(), listed = nlohmann::json::array();
+    apps.push_back({{"App_ID", 1},
+                    {"AppBundleID", "com.self"},
+                    {"ColorCode", "#1E90B8"},
+                    {"Age", 3},
+                    {"IsCoppa", "YES"},
+                    {"UTM_Link", "https://example.org/"}});
+    for (int i = 0; i < 50; ++i) {
+        std::string b = "com.app" + std::to_string(i);
+        apps.push_back({{"App_ID", i + 2},
+                        {"AppName", "App " + std::to_string(i)},
+                        {"AppBundleID", b},
+                        {"Icon", "icons/" + b + ".png"},
+                        {"Age", 3},
+                        {"IsCoppa", "YES"},
+                        {"UTM_Link", "https://example.org/" + b}});
+        listed.push_back({{"bundle_name", b}});
+        root.write("bucket/icons/" + b + ".png", icon);
+    }
+    root.write("bucket/qel_android_all_apps.json", nlohmann::json{{"AllAppsKrandle", apps}}.dump());
+    root.write("bucket/qel_ostravel_android_more_apps.json",
+               nlohmann::json{{"MoreAppsOstravelquenby", {{{"com.self", listed}}}}}.dump());
+    root.write("probe", "ok");
+    testkit::ServerProcess server(root.path());
+    if (!server.ok()) {
+        state.SkipWithError(server.error().c_str());
+        return;
+    }
+    double worst = 0, total = 0;
+    int frames = 0, shown = 0;
+    for (auto _ : state) {
+        testkit::Game game;
+        services::Services& s = services::current();
+        s.storage = std::make_unique<services::RestStorage>(*s.web, server.storageEndpoint());
+        s.deployment.packageName = "com.self";
+        s.deployment.catalogueBucket = "gs://bucket";
+        s.deployment.fallbackServer = server.url("/");
+        s.deployment.probeAddress = server.url("/probe");
+        game.loadScreen("CardMatch");
+        game.frame();
+        shell::loadMoreApp();
+        auto start = std::chrono::steady_clock::now();
+        while (std::chrono::steady_clock::now() - start < std::chrono::seconds(10)) {
+            auto t0 = std::chrono::steady_clock::now();
+            game.frame();
+            double ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+                    .count();
+            worst = std::max(worst, ms);
+            total += ms;
+            ++frames;
+            shown = 0;
+            for (auto* t : game.world().findObjectsOfType<promo::OrvalisMoreAppScrollTileCS>())
+                shown += t->gameImage && t->gameImage->texture &&
+                         t->gameImage->texture->width == iconWidth;
+            if (shown == 50) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    state.counters["worst_frame_ms"] = worst;
+    state.counters["mean_frame_ms"] = frames ? total / frames : 0;
+    state.counters["icons_shown"] = shown;
+    state.counters["frames"] = frames;
+}
+BENCHMARK(BM_FramesWhileFiftyIconsDownload)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

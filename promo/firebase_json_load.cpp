@@ -309,6 +309,8 @@ engine::Routine FirebaseJsonLoad::DownloadImage(std::string key, std::string add
     services::WebRequest request = services::current().web->get(address, limits);
     engine::WaitUntil answered = engine::until([request] { return request->done(); });
     co_await answered;
+    engine::WaitUntil turn = engine::until([this] { return takeDecodeTurn(); });
+    if (request->ok()) co_await turn;
     std::string error = request->error;
     const engine::Sprite* icon =
         request->ok() ? iconSprite(engine().assets(), key, request->body, error) : nullptr;
@@ -322,6 +324,17 @@ engine::Routine FirebaseJsonLoad::DownloadImage(std::string key, std::string add
     engine().log().info(" Loaded Image " + key);
     GameImages.push_back(icon);
     ImageKeys.push_back(key);
+}
+
+bool FirebaseJsonLoad::takeDecodeTurn() {
+    int64_t frame = engine().time().frameCount();
+    if (frame != decodeFrame_) {
+        decodeFrame_ = frame;
+        decodesThisFrame_ = 0;
+    }
+    if (decodesThisFrame_ >= kDecodesPerFrame) return false;
+    ++decodesThisFrame_;
+    return true;
 }
 
 const engine::Sprite* FirebaseJsonLoad::getImage(const std::string& key) const {

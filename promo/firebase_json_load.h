@@ -75,6 +75,12 @@ public:
     /// The cached icon of the app named `key`, or null (also while it is still loading).
     const engine::Sprite* getImage(const std::string& key) const;
 
+    /// Decoding an icon takes about half a millisecond; when many arrive together a frame
+    /// decodes this many and the others wait for the next frames.
+    static constexpr int kDecodesPerFrame = 4;
+    /// True, and counted, when the current frame may decode one more icon.
+    bool takeDecodeTurn();
+
 private:
     struct Chain;
     engine::Routine CheckInternet();
@@ -85,6 +91,9 @@ private:
     void loadImages();
     engine::Routine LoadImage(AllAppsKrandle app);
     engine::Routine DownloadImage(std::string key, std::string address, std::string path);
+
+    int64_t decodeFrame_ = -1;
+    int decodesThisFrame_ = 0;
 };
 
 /// Asks `storage` for the download address of `reference`; a missing service answers as one

@@ -127,6 +127,10 @@ engine::Routine OrvalisMoreAppScrollTileCS::DownloadIcon(std::string address) {
     services::WebRequest request = services::current().web->get(address, loader->limits);
     engine::WaitUntil answered = engine::until([request] { return request->done(); });
     co_await answered;
+    engine::Ref<FirebaseJsonLoad> budget(loader);
+    engine::WaitUntil turn =
+        engine::until([budget] { return !budget || budget->takeDecodeTurn(); });
+    if (request->ok()) co_await turn;
     std::string error = request->error;
     const engine::Sprite* icon =
         request->ok() && gameText
