@@ -9,6 +9,7 @@ void registerCallingViewScreen(engine::Engine& engine);
 void registerCardMatchScreen(engine::Engine& engine);
 void registerColoringMermaidScreen(engine::Engine& engine);
 void registerMermaidHiddenObjectScreen(engine::Engine& engine);
+void registerMermaidDressupScreen(engine::Engine& engine);
 void registerShadowMatchingScreen(engine::Engine& engine);
 void registerPegPuzzleScreen(engine::Engine& engine);
 void registerMusicalNotesScreen(engine::Engine& engine);
@@ -28,6 +29,7 @@ void registerAll(engine::Engine& engine) {
     activities::registerCardMatchScreen(engine);
     activities::registerColoringMermaidScreen(engine);
     activities::registerMermaidHiddenObjectScreen(engine);
+    activities::registerMermaidDressupScreen(engine);
     activities::registerShadowMatchingScreen(engine);
     activities::registerPegPuzzleScreen(engine);
     activities::registerMusicalNotesScreen(engine);
