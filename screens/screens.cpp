@@ -11,6 +11,7 @@ void registerCardMatchScreen(engine::Engine& engine);
 void registerColoringMermaidScreen(engine::Engine& engine);
 void registerMermaidHiddenObjectScreen(engine::Engine& engine);
 void registerMermaidTankViewScreen(engine::Engine& engine);
+void registerMermaidDressupScreen(engine::Engine& engine);
 void registerShadowMatchingScreen(engine::Engine& engine);
 void registerPegPuzzleScreen(engine::Engine& engine);
 void registerMusicalNotesScreen(engine::Engine& engine);
@@ -34,6 +35,7 @@ void registerAll(engine::Engine& engine) {
     activities::registerColoringMermaidScreen(engine);
     activities::registerMermaidHiddenObjectScreen(engine);
     activities::registerMermaidTankViewScreen(engine);
+    activities::registerMermaidDressupScreen(engine);
     activities::registerShadowMatchingScreen(engine);
     activities::registerPegPuzzleScreen(engine);
     activities::registerMusicalNotesScreen(engine);
