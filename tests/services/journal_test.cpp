@@ -116,7 +116,15 @@ TEST(Journal, EveryLineIsWholeAfterKillsAtAnyPoint) {
                 journal.logEvent("Popit", "Event" + std::to_string(i),
                                  {{"parameter", std::string(static_cast<size_t>(i % 300), 'x')}});
         }
-        ::usleep(static_cast<useconds_t>(2000 + 1700 * round));
+        // Killed only once it is writing, at a different point each round.
+        const auto size = [&] {
+            std::error_code ec;
+            auto n = fs::file_size(dir.path / "journal.jsonl", ec);
+            return ec ? 0 : n;
+        };
+        const auto before = size();
+        for (int wait = 0; wait < 2000 && size() == before; ++wait) ::usleep(500);
+        ::usleep(static_cast<useconds_t>(300 + 700 * round));
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
