@@ -131,7 +131,7 @@ GameObject& hickory(World& w) {
     // Where the face's centre lies on the clock sprite, and the pendulum's pin.
     constexpr Vec2 kFace = kClockAt + Vec2{0, 2.0f};
     constexpr Vec2 kPendulum = kClockAt + Vec2{0, -0.05f};
-    constexpr float kMouseX = 1.75f, kMouseLow = -3.45f, kMouseHigh = 2.55f;
+    constexpr float kMouseX = 1.3f, kMouseLow = -3.45f, kMouseHigh = 2.55f;
     p.part("Clock", "clock", kClockAt, 2);
     p.part("Pendulum", "pendulum", kPendulum, 3);
     p.motion.rotation("Pendulum", wave(z(0), z(10), 2, 8));

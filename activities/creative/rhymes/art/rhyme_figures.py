@@ -99,15 +99,15 @@ def clock(w=320, h=700, face_y=-200, R=112):
     """A tall clock around its centre: the hood with the face (its centre `face_y` from the
     middle), the case with a window for the pendulum, the foot."""
     hw = w / 2
-    hood = rpoly([(-hw + 10, face_y - R - 46), (0, face_y - R - 96), (hw - 10, face_y - R - 46),
-                  (hw - 10, face_y + R + 34), (-hw + 10, face_y + R + 34)], 24)
+    top = -h / 2 + 10
+    hood = rpoly([(-hw + 10, top + 30), (0, top), (hw - 10, top + 30), (hw - 10, face_y + R + 34),
+                  (-hw + 10, face_y + R + 34)], [24, 40, 24, 24, 24])
     out = [path(hood, **OL(WOOD, 8)), rect(-hw + 34, face_y + R + 20, w - 68,
                                            h / 2 - 60 - (face_y + R + 20), 18, **OL(WOOD, 8)),
            rect(-hw, h / 2 - 70, w, 62, 20, **OL(DARK_WOOD, 8))]
     # The window the pendulum swings behind.
     out.append(rect(-92, face_y + R + 60, 184, 290, 70, **OL(shade(WOOD, 0.55), 7)))
-    out.append(shine(-hw + 70, face_y - R - 20, 26, 12))
-    out.append(circle(0, face_y - R - 58, 16, **OL(SUNNY, 6)))
+    out.append(shine(-hw + 70, face_y - R + 6, 26, 12))
     out.append(at(0, face_y, clock_face(R)))
     return ''.join(out)
 

@@ -156,7 +156,8 @@ def mermaid():
     skin = fig.SKIN
     tail = LILAC
     out = [ellipse(0, 120, 120, 50, fill=shade(LAGOON, 0.35))]
-    hair_back = path('M-56,-150 Q-90,-40 -60,40 L58,40 Q84,-40 56,-150 Z', **OL(CORAL, 7))
+    hair_back = path('M-50,-160 Q-96,-90 -72,-20 Q-58,20 -84,52 Q-40,56 -30,20 L30,20 '
+                     'Q40,56 84,52 Q58,20 72,-20 Q96,-90 50,-160 Z', **OL(CORAL, 7))
     out.append(hair_back)
     tail_d = 'M-30,20 Q-40,90 20,110 Q90,120 120,70 L150,40 L150,100 L110,90 Q70,150 0,140 Q-70,120 -50,20 Z'
     out.append(path(tail_d, **OL(tail, 7)))
