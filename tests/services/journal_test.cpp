@@ -12,6 +12,14 @@
 
 #include "platform/services/journal.h"
 
+#if TIDEPOOL_HAVE_NET
+#include <chrono>
+#include <thread>
+
+#include "platform/net/curl_web_client.h"
+#include "testkit/server_process.h"
+#endif
+
 namespace fs = std::filesystem;
 using services::JournalAnalytics;
 using services::JournalOptions;
@@ -208,3 +216,39 @@ TEST(Journal, NothingIsUploadedWithoutAnEndpoint) {
     EXPECT_TRUE(web.posts.empty());
     EXPECT_EQ(journal.pendingUploads(), 0u);
 }
+
+#if TIDEPOOL_HAVE_NET
+TEST(Journal, BatchesReachACollectionEndpointOverHttp) {
+    TempDir dir;
+    testkit::TempFolder served;
+    served.write("index.html", "ok");
+    testkit::ServerProcess server(served.path(), {"--log", served.file("requests.jsonl")});
+    ASSERT_TRUE(server.ok()) << server.error();
+    net::CurlWebClient web;
+    JournalOptions options = in(dir);
+    options.uploadEndpoint = server.url("/collect");
+    options.batchSize = 2;
+    JournalAnalytics journal(options, &web);
+    ASSERT_EQ(journal.checkDependencies(), services::kAvailable);
+    journal.setCollectionEnabled(true);
+    journal.logEvent("Menu", "MoreApp", {{"MoreBtnTap", "TapSuccess"}});
+    journal.logEvent("Menu", "ExitPop", {{"Show", "Success"}});
+    for (int i = 0; i < 400 && journal.pendingUploads() > 0; ++i) {
+        web.poll();
+        journal.poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(journal.pendingUploads(), 0u);
+    std::vector<std::string> posts;
+    for (const std::string& line : lines(served.file("requests.jsonl"))) {
+        auto r = nlohmann::json::parse(line);
+        if (r["method"] == "POST") posts.push_back(r["body"]);
+    }
+    ASSERT_EQ(posts.size(), 1u);
+    auto body = nlohmann::json::parse(posts[0]);
+    EXPECT_EQ(body["run"], journal.runId());
+    ASSERT_EQ(body["events"].size(), 2u);
+    EXPECT_EQ(body["events"][1]["event"], "ExitPop");
+    EXPECT_EQ(body.size(), 2u) << "nothing but the run's id and the events";
+}
+#endif
