@@ -249,6 +249,25 @@ TEST_F(RenderTest, LaterItemsDrawOnTop) {
     EXPECT_TRUE(near(at({-0.5f, 0.5f}), {128, 0, 128, 255}, 2));
 }
 
+// A phone that shakes turns its picture by hundredths of a degree. Along a row the samples step
+// in fixed point, whose rounding gathers over hundreds of pixels to more than the one-pixel margin
+// of the rows near the picture's top and bottom edges, where a sample then reads the row beyond
+// the picture (the sanitizer build sees the read past the texture).
+TEST_F(RenderTest, ABarelyTurnedSpriteReadsOnlyItsOwnTexels) {
+    for (float degrees : {0.003f, 0.007f, 0.01f, 0.013f, 0.02f, 0.05f, -0.01f, -0.02f}) {
+        for (float scale : {5.f, 6.f, 7.f}) {
+            engine::DrawList list = referenceFrame();
+            list.items.push_back(
+                spriteItem(&quad, Affine::trs({0.3f, 0}, degrees, {scale, scale})));
+            draw(list);
+            float q = scale / 4;
+            EXPECT_TRUE(near(at({0.3f - q, q}), kRed)) << degrees << " degrees, scale " << scale;
+            EXPECT_TRUE(near(at({0.3f + q, -q}), kYellow))
+                << degrees << " degrees, scale " << scale;
+        }
+    }
+}
+
 TEST_F(RenderTest, ClipRectangleKeepsOnlyWhatIsInside) {
     engine::DrawList list = referenceFrame();
     DrawItem item = spriteItem(&quad, Affine::trs({}, 0, {2, 2}));
