@@ -121,12 +121,15 @@ TEST(Services, HandHintsReplaceEachOtherAndDieWithTheScreen) {
     EXPECT_FALSE(first);
     EXPECT_EQ(game.world().findObjectsOfType<shell::HandHint>().size(), 1u);
     EXPECT_EQ(h.HandHint->transform().position(), Vec3(-1, 2, 0));
+    EXPECT_EQ(game.engine().tweens().count(), 1u) << "the hand that went took its motion along";
     h.ShowArrowHint(Vec3(0, 0, 0));
     h.hideArrowHint();
     game.frame();
     EXPECT_TRUE(h.HandHint) << "hiding the arrow leaves the hand";
+    EXPECT_EQ(game.engine().tweens().count(), 1u) << "and the arrow its own";
     game.loadScreen("Plain");
     EXPECT_FALSE(h.HandHint);
+    EXPECT_EQ(game.engine().tweens().count(), 0u) << "no endless motion outlives its hand";
     h.hideHandHint();
     EXPECT_EQ(game.errorCount(), 0u);
 }
@@ -158,6 +161,7 @@ TEST(Services, HintMotionsLoopWithTheirCycles) {
     hh->ShowPressHint({0.5f, -1, 0});
     game.advance(2);
     EXPECT_EQ(hand->transform().position(), Vec3(0.5f, -1, 0));
+    EXPECT_EQ(game.engine().tweens().count(), 1u) << "each new motion replaced the last";
 }
 
 TEST(Effects, ShuffleIsInPlaceAndFair) {
