@@ -48,19 +48,6 @@ Rgba rgba(Color c) {
     return {b(c.r), b(c.g), b(c.b), 255};
 }
 
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        std::string tmpl = (fs::temp_directory_path() / "tidepool-render-XXXXXX").string();
-        path = ::mkdtemp(tmpl.data());
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-    std::string file(const std::string& name) const { return (path / name).string(); }
-};
-
 /// Writes a PNG of `size` pixels whose colour at (x, y) from the top left is `at(x, y)`.
 void writeImage(const std::string& path, int size, const std::function<Rgba(int, int)>& at) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ABGR8888);
@@ -161,7 +148,7 @@ protected:
         }
     }
 
-    TempDir dir;
+    testkit::TempDir dir{"tidepool-render"};
     std::unique_ptr<sdl::SurfaceRenderer> renderer;
     engine::Sprite quad;
 };
@@ -563,7 +550,7 @@ TEST_F(RenderTest, ClearPartsOfAScaledSpriteAreSkippedWithoutChangingAPixel) {
 }
 
 TEST(RenderCapture, AFrameOfAWorldIsWrittenAsAPngOfTheScreensSize) {
-    TempDir dir;
+    testkit::TempDir dir{"tidepool-render"};
     writeImage(dir.file("white.png"), 150, [](int, int) { return kWhite; });
     testkit::GameOptions options;
     options.registerScreens = false;
@@ -590,24 +577,19 @@ TEST(RenderCapture, AFrameOfAWorldIsWrittenAsAPngOfTheScreensSize) {
     game.frame();
 
     EXPECT_EQ(game.errorCount(), 0u);
-    SDL_Surface* png = IMG_Load(shot.c_str());
-    ASSERT_NE(png, nullptr) << IMG_GetError();
-    SDL_Surface* image = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(png);
-    ASSERT_NE(image, nullptr);
-    EXPECT_EQ(image->w, 1080);
-    EXPECT_EQ(image->h, 1920);
+    testkit::Image image = testkit::readPng(shot, &error);
+    ASSERT_FALSE(image.empty()) << error;
+    EXPECT_EQ(image.width, 1080);
+    EXPECT_EQ(image.height, 1920);
     auto pixel = [&](Vec2 world) {
         auto [x, y] = pixelOf(world);
-        Uint32 p = static_cast<Uint32*>(image->pixels)[y * image->pitch / 4 + x];
-        return Rgba{static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8),
-                    static_cast<uint8_t>(p), static_cast<uint8_t>(p >> 24)};
+        testkit::Rgba p = image.at(x, y);
+        return Rgba{p.r, p.g, p.b, p.a};
     };
     EXPECT_TRUE(near(pixel({1, -2}), rgba(Color::hex(0xFFC93C))));
     EXPECT_TRUE(near(pixel({-1, 2}), rgba(Color::hex(0x0B4F6C))));
-    SDL_FreeSurface(image);
     // Only the shot and the source image: no temporary file was left behind.
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path), fs::directory_iterator()), 2);
+    EXPECT_EQ(testkit::filesIn(dir.path()), 2u);
 }
 
 TEST(RenderCapture, AnUnwritableFolderFailsWithoutAFile) {
@@ -619,7 +601,7 @@ TEST(RenderCapture, AnUnwritableFolderFailsWithoutAFile) {
 }
 
 TEST(RenderCapture, AFullDiskKeepsTheLastPictureWhole) {
-    TempDir dir;
+    testkit::TempDir dir{"tidepool-render"};
     auto renderer = sdl::SurfaceRenderer::create({1080, 1920});
     ASSERT_NE(renderer, nullptr);
     renderer->render(referenceFrame({1080, 1920}));
@@ -644,8 +626,7 @@ TEST(RenderCapture, AFullDiskKeepsTheLastPictureWhole) {
     EXPECT_FALSE(written);
     EXPECT_FALSE(renderer->lastError().empty());
     EXPECT_EQ(bytes(shot), before) << "the picture saved before is still whole";
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path), fs::directory_iterator()), 1)
-        << "no temporary file is left behind";
+    EXPECT_EQ(testkit::filesIn(dir.path()), 1u) << "no temporary file is left behind";
 }
 
 }  // namespace
