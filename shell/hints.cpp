@@ -21,7 +21,7 @@ void HandHint::ShowPressHint(engine::Vec3 position) {
     // A new motion replaces the hand's old one; two endless loops on one hand would fight.
     tw.kill(gameObject());
     transform().setPosition(position);
-    tw.sequence()
+    tw.sequence(engine::Ref<engine::Object>(this))
         .append(tw.scale(gameObject(), {0.9f, 0.9f, 1}, 0.5f))
         .append(tw.scale(gameObject(), {1, 1, 1}, 0.5f))
         .setLoops(-1, engine::LoopType::Restart);
@@ -31,7 +31,7 @@ void HandHint::ShowPressHint(engine::Vec3 position) {
 void HandHint::OneWayHint(engine::Vec3 startPos, engine::Vec3 endPos) {
     auto& tw = engine().tweens();
     tw.kill(gameObject());
-    tw.sequence()
+    tw.sequence(engine::Ref<engine::Object>(this))
         .append(tw.move(gameObject(), startPos, 0))
         .append(tw.move(gameObject(), endPos, 1))
         .setLoops(-1, engine::LoopType::Restart);
@@ -41,7 +41,7 @@ void HandHint::OneWayHint(engine::Vec3 startPos, engine::Vec3 endPos) {
 void HandHint::TwoWayHint(engine::Vec3 startPos, engine::Vec3 endPos) {
     auto& tw = engine().tweens();
     tw.kill(gameObject());
-    tw.sequence()
+    tw.sequence(engine::Ref<engine::Object>(this))
         .append(tw.move(gameObject(), startPos, 0))
         .append(tw.move(gameObject(), endPos, 1))
         .append(tw.move(gameObject(), startPos, 1))
@@ -66,7 +66,7 @@ void ArrowHintCS::ArrowHint(engine::Vec3 position) {
     auto& tw = engine().tweens();
     tw.kill(gameObject());
     transform().setPosition(position);
-    tw.sequence()
+    tw.sequence(engine::Ref<engine::Object>(this))
         .append(tw.move(gameObject(), position + engine::Vec3(0, 0.5f, 0), 0.5f))
         .append(tw.move(gameObject(), position, 0.5f))
         .setLoops(-1, engine::LoopType::Restart);

@@ -30,7 +30,7 @@ void UiManager::start() {
     setExitPopOpen(false);
     if (MoreBtnAnimate) {
         auto& tw = engine().tweens();
-        tw.sequence()
+        tw.sequence(&*MoreBtnAnimate)
             .append(tw.scale(*MoreBtnAnimate, {1.1f, 1.1f, 0}, 1))
             .append(tw.scale(*MoreBtnAnimate, {1, 1, 0}, 1))
             .setLoops(-1, engine::LoopType::Restart);
@@ -90,7 +90,7 @@ void ExitPopScript::pressAnimation(const engine::Ref<engine::Button>& button) {
     if (!button) return;
     auto& tw = engine().tweens();
     engine::GameObject& o = button->gameObject();
-    tw.sequence()
+    tw.sequence(&o)
         .append(tw.scale(o, {1, 1, 1}, 0.1f))
         .append(tw.scale(o, {1.35f, 1.35f, 1.35f}, 0.1f));
 }

@@ -855,6 +855,19 @@ void SoftPainter::runRows(int ry0, int ry1) const {
                     if (bilinear) {
                         span(uf, inv.a, sx0 + 0.5f, sx1 - 0.5f, -1, ia, ib);
                         span(vf, inv.b, sy0 + 0.5f, sy1 - 0.5f, -1, ia, ib);
+                        // The samples step in fixed point, whose rounding gathers along a row
+                        // to more than the margin above when the sprite is barely turned; the
+                        // ends are checked the way the samples are taken (the texels of a
+                        // row's samples lie on a line, so ends inside keep all inside).
+                        auto inside = [&](int x) {
+                            int32_t u = fixed(uf) + du * x - 0x8000;
+                            int32_t v = fixed(vf) + dv * x - 0x8000;
+                            int tx = u >> 16, ty = v >> 16;
+                            return tx >= box.x && ty >= box.y && tx + 1 < box.x + box.w &&
+                                   ty + 1 < box.y + box.h;
+                        };
+                        while (ia < ib && !inside(ia)) ++ia;
+                        while (ib > ia && !inside(ib - 1)) --ib;
                     } else {
                         ib = ia;
                     }

@@ -120,7 +120,7 @@ void addLoadingIndicator(World& w) {
     Kit kit(w, "common");
     GameObject& root = kit.canvas("LoadingTimer", 90);
     kit.image("Cover", root, Place::fill(), Look::plain(Color::hex(0x0B4F6C, 0.75f)));
-    engine::Image& ring = kit.picture("Ring", root, Place::centred({0.5f, 0.5f}, {240, 240}),
+    engine::Image& ring = kit.picture("LoadingRing", root, Place::centred({0.5f, 0.5f}, {240, 240}),
                                       Look::of("loading_ring"));
     // The ring turns for as long as the indicator is shown.
     auto& spin = ring.gameObject().addComponent<shell::RotateAnimation>();

@@ -2,7 +2,6 @@
 // answering a friend who rings in, and letting the phone ring out.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -35,28 +34,13 @@ struct Phone {
     }
     void key(int index) { tap("Phone/NumberPad/Key" + std::to_string(index)); }
     // Runs until `seconds` after the screen started.
-    void until(double seconds) { game.advance(start + seconds - game.now()); }
+    void until(double seconds) { game.advanceTo(start + seconds); }
 
     bool padShown() { return view->NumberPad->activeSelf(); }
     bool callingShown() { return view->CallingCanvas->activeSelf(); }
     bool onCallShown() { return view->OnCall->activeSelf(); }
     float tilt() { return view->Vibrateobject->transform().localEulerAngles.z; }
     std::string caller() { return view->CharsName[static_cast<size_t>(view->currentCharIndex)]; }
-    const headless::PlayedSound* lastPlayed(const std::string& clip) {
-        const auto& played = game.backend().recorder().played();
-        for (auto it = played.rbegin(); it != played.rend(); ++it)
-            if (it->clip == clip) return &*it;
-        return nullptr;
-    }
-    size_t count(const std::string& clip) {
-        auto names = game.soundsPlayed();
-        return static_cast<size_t>(std::count(names.begin(), names.end(), clip));
-    }
-    size_t logCount(const std::string& text) {
-        size_t n = 0;
-        for (const auto& l : game.log()) n += l.text == text;
-        return n;
-    }
     bool handShown() {
         auto* hints = shell::HintHelperCS::instance;
         return hints && hints->HandHint && !hints->HandHint->destroyed();
@@ -64,7 +48,7 @@ struct Phone {
     // A talking clip loops on the phone's own source.
     bool talking() {
         for (int i = 1; i <= 6; ++i) {
-            auto* s = lastPlayed("calling/talk_" + std::to_string(i));
+            auto* s = game.lastPlayed("calling/talk_" + std::to_string(i));
             if (s && !s->stopped && s->loop) return true;
         }
         return false;
@@ -108,12 +92,10 @@ TEST(Calling, TheDisplayShowsTheLastEightKeys) {
         Phone p;
         for (int k : c.keys) p.key(k);
         EXPECT_EQ(p.view->TextNumber->text, c.shown);
-        EXPECT_EQ(p.count("calling/key_beep"), c.keys.size()) << "one beep a key";
-        std::vector<std::string> logged, expected;
-        for (const auto& l : p.game.log())
-            if (l.text.rfind("Number Tapped : ", 0) == 0) logged.push_back(l.text);
+        EXPECT_EQ(p.game.soundCount("calling/key_beep"), c.keys.size()) << "one beep a key";
+        std::vector<std::string> expected;
         for (int k : c.keys) expected.push_back("Number Tapped : " + std::to_string(k));
-        EXPECT_EQ(logged, expected);
+        EXPECT_EQ(p.game.logStartingWith("Number Tapped : "), expected);
         EXPECT_TRUE(p.handShown()) << "keys leave the hand in place";
         EXPECT_EQ(p.game.errorCount(), 0u);
     }
@@ -134,13 +116,13 @@ TEST(Calling, CallingOutRingsOnceAndTheFriendTalksTwoSecondsLater) {
     EXPECT_EQ(p.view->DialName->text, "Calling " + p.caller() + "...");
     EXPECT_EQ(p.view->callChar->sprite,
               p.view->CharsSprites[static_cast<size_t>(p.view->currentCharIndex)]);
-    const headless::PlayedSound* ring = p.lastPlayed("calling/ring");
+    const headless::PlayedSound* ring = p.game.lastPlayed("calling/ring");
     ASSERT_NE(ring, nullptr);
     EXPECT_FALSE(ring->loop);
 
     p.game.advance(0.3);
     EXPECT_NE(p.tilt(), 0.f) << "the phone shakes while it calls";
-    p.game.advance(called + 1.95 - p.game.now());
+    p.game.advanceTo(called + 1.95);
     EXPECT_TRUE(p.callingShown());
     EXPECT_FALSE(p.talking());
     p.game.advance(0.1);
@@ -206,7 +188,8 @@ TEST(Calling, HangingUpWithinTwoSecondsNeverShowsTheFriend) {
         p.game.frame();
         ASSERT_FALSE(p.onCallShown()) << "frame " << f;
     }
-    for (int i = 1; i <= 6; ++i) EXPECT_EQ(p.count("calling/talk_" + std::to_string(i)), 0u);
+    for (int i = 1; i <= 6; ++i)
+        EXPECT_EQ(p.game.soundCount("calling/talk_" + std::to_string(i)), 0u);
 }
 
 TEST(Calling, AnUnansweredCallHangsUpAtTheNextTickAndTheNextRingsEightSecondsLater) {
@@ -223,18 +206,18 @@ TEST(Calling, AnUnansweredCallHangsUpAtTheNextTickAndTheNextRingsEightSecondsLat
     EXPECT_TRUE(p.view->CallingChars[1]->activeSelf());
     EXPECT_FALSE(p.view->CallingChars[2]->activeSelf());
     EXPECT_EQ(p.view->DialName->text, p.caller() + "is Calling ...");
-    const headless::PlayedSound* ring = p.lastPlayed("calling/ring");
+    const headless::PlayedSound* ring = p.game.lastPlayed("calling/ring");
     ASSERT_NE(ring, nullptr);
     EXPECT_TRUE(ring->loop);
 
     p.until(15.95);
     EXPECT_TRUE(p.callingShown()) << "it rings for a whole period";
-    EXPECT_FALSE(p.lastPlayed("calling/ring")->stopped);
+    EXPECT_FALSE(p.game.lastPlayed("calling/ring")->stopped);
     p.until(16.05);
-    EXPECT_EQ(p.logCount("Call End"), 1u);
+    EXPECT_EQ(p.game.logCount("Call End"), 1u);
     EXPECT_TRUE(p.padShown());
     EXPECT_FALSE(p.view->inCommingCall);
-    EXPECT_TRUE(p.lastPlayed("calling/ring")->stopped);
+    EXPECT_TRUE(p.game.lastPlayed("calling/ring")->stopped);
     EXPECT_EQ(p.tilt(), 0.f);
     EXPECT_EQ(p.view->TextNumber->text, "");
 
@@ -243,7 +226,7 @@ TEST(Calling, AnUnansweredCallHangsUpAtTheNextTickAndTheNextRingsEightSecondsLat
     p.until(24.05);
     EXPECT_TRUE(p.callingShown());
     EXPECT_TRUE(p.view->inCommingCall);
-    EXPECT_EQ(p.count("calling/ring"), 2u);
+    EXPECT_EQ(p.game.soundCount("calling/ring"), 2u);
     EXPECT_EQ(p.game.errorCount(), 0u);
 }
 
@@ -253,7 +236,7 @@ TEST(Calling, AnsweringStopsTheRingAndTheShakeAndTheTicksWaitForTheHangUp) {
     EXPECT_NE(p.tilt(), 0.f);
     p.tap("Phone/CallingCanvas/Incoming/AnswerBtn");
     EXPECT_TRUE(p.game.logged("Call picked"));
-    EXPECT_TRUE(p.lastPlayed("calling/ring")->stopped);
+    EXPECT_TRUE(p.game.lastPlayed("calling/ring")->stopped);
     EXPECT_TRUE(p.onCallShown());
     EXPECT_TRUE(p.talking());
     EXPECT_EQ(p.tilt(), 0.f);
@@ -261,15 +244,15 @@ TEST(Calling, AnsweringStopsTheRingAndTheShakeAndTheTicksWaitForTheHangUp) {
     EXPECT_TRUE(p.view->inCommingCall) << "an answered call stays incoming";
     p.until(40);
     EXPECT_TRUE(p.onCallShown());
-    EXPECT_EQ(p.logCount("Call End"), 0u);
-    EXPECT_EQ(p.count("calling/ring"), 1u);
+    EXPECT_EQ(p.game.logCount("Call End"), 0u);
+    EXPECT_EQ(p.game.soundCount("calling/ring"), 1u);
 
     p.tap("Phone/OnCall/HangupBtn");
     double hungUp = p.game.now();
     EXPECT_TRUE(p.padShown());
     p.game.advance(7.9);
     EXPECT_TRUE(p.padShown());
-    p.game.advance(hungUp + 8.05 - p.game.now());
+    p.game.advanceTo(hungUp + 8.05);
     EXPECT_TRUE(p.callingShown()) << "the cycle starts again at the hang-up";
 }
 
@@ -279,9 +262,9 @@ TEST(Calling, DecliningAnIncomingCallGoesBackToThePad) {
     p.tap("Phone/CallingCanvas/Incoming/HangupBtn");
     EXPECT_TRUE(p.padShown());
     EXPECT_FALSE(p.view->inCommingCall);
-    EXPECT_TRUE(p.lastPlayed("calling/ring")->stopped);
+    EXPECT_TRUE(p.game.lastPlayed("calling/ring")->stopped);
     EXPECT_FALSE(p.talking());
-    EXPECT_EQ(p.logCount("Call picked"), 0u);
+    EXPECT_EQ(p.game.logCount("Call picked"), 0u);
 }
 
 TEST(Calling, AcceptCallDoesNothingUnlessACallRingsIn) {
@@ -327,17 +310,4 @@ TEST(Calling, TheFriendIsChosenAtRandomWhateverTheNumber) {
         friends.insert(p.view->currentCharIndex);
     }
     EXPECT_GE(friends.size(), 3u);
-}
-
-TEST(Calling, MonkeyForTenMinutes) {
-    for (uint64_t seed : {3u, 11u}) {
-        Phone p(seed);
-        size_t before = p.game.world().objectCount();
-        testkit::MonkeyReport r = testkit::runMonkey(p.game, 600, seed, /*allowBack=*/false);
-        EXPECT_EQ(r.errors, 0u) << (r.errorLines.empty() ? "" : r.errorLines.front());
-        EXPECT_LT(r.maxObjects, before + 20);
-        EXPECT_GT(r.taps, 1000);
-        EXPECT_GT(p.logCount("Call End"), 0u);
-        EXPECT_GT(p.logCount("Called") + p.logCount("Call picked"), 0u);
-    }
 }

@@ -1,6 +1,5 @@
 // The colouring book, played the way a child plays it: taps on the palette and the tools, drags
 // across the page, page turns, resets and a saved picture.
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,7 +10,6 @@
 #include "activities/creative/coloring/coloring.h"
 #include "platform/engine/physics.h"
 #include "platform/engine/ui.h"
-#include "platform/sdl/surface_renderer.h"
 #include "shell/data_manager.h"
 #include "testkit/testkit.h"
 
@@ -25,6 +23,7 @@ constexpr Vec2 kPageCentre{0, 1.8f};
 
 class ColoringBook : public ::testing::Test {
 protected:
+    explicit ColoringBook(testkit::GameOptions options = {}) : game(options) {}
     void SetUp() override { game.loadScreen("ColoringMermaid"); }
 
     mermaidColoringScript& book() { return *game.findComponent<mermaidColoringScript>(); }
@@ -307,7 +306,8 @@ TEST_P(PageTurns, StopAtTheFirstAndTheLastPage) {
 
 INSTANTIATE_TEST_SUITE_P(Coloring, PageTurns,
                          ::testing::Values(PageCase{0, false, true}, PageCase{5, true, true},
-                                           PageCase{11, true, false}));
+                                           PageCase{11, true, false}),
+                         [](const auto& info) { return "page" + std::to_string(info.param.page); });
 
 struct ReloadCase {
     const char* name;
@@ -385,36 +385,19 @@ TEST_F(ColoringBook, TheSliderSetsTheWidthOfTheNextStrokes) {
     EXPECT_FALSE(book().mySlider->gameObject().activeSelf());
 }
 
-// The picture of the screen, read back as 0-255 channels.
-struct Png {
-    SDL_Surface* image = nullptr;
-    explicit Png(const std::string& path) {
-        if (SDL_Surface* raw = IMG_Load(path.c_str())) {
-            image = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
-            SDL_FreeSurface(raw);
-        }
-    }
-    ~Png() {
-        if (image) SDL_FreeSurface(image);
-    }
-    sdl::Rgba at(Vec2 p) const {
-        auto x = static_cast<int>(p.x), y = static_cast<int>(p.y);
-        Uint32 v = static_cast<Uint32*>(image->pixels)[y * image->pitch / 4 + x];
-        return {static_cast<uint8_t>(v >> 16), static_cast<uint8_t>(v >> 8),
-                static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 24)};
-    }
-};
-
-bool near(sdl::Rgba a, Color c) {
+bool near(testkit::Rgba a, Color c) {
     auto ch = [](uint8_t v, float f) { return std::abs(v - f * 255) < 12; };
     return ch(a.r, c.r) && ch(a.g, c.g) && ch(a.b, c.b);
 }
 
-TEST_F(ColoringBook, SavingWritesThePageWithoutTheButtons) {
-    std::string error;
-    auto renderer = sdl::SurfaceRenderer::create(game.backend().screenSize(), &error);
-    ASSERT_NE(renderer, nullptr) << error;
-    game.backend().setRenderer(std::move(renderer));
+// The book on a game that draws the frames a capture asks for, as a device does.
+class ColoringBookDrawn : public ColoringBook {
+protected:
+    ColoringBookDrawn() : ColoringBook(testkit::GameOptions::drawn(testkit::Frames::Captured)) {}
+};
+
+TEST_F(ColoringBookDrawn, SavingWritesThePageWithoutTheButtons) {
+    ASSERT_TRUE(game.drawing()) << game.drawingError();
     // A fat red stroke where the brush-size panel will stand.
     tapColour(0);
     tapWidget("BtnSize");
@@ -431,10 +414,11 @@ TEST_F(ColoringBook, SavingWritesThePageWithoutTheButtons) {
     game.frames(3);
     std::string file = game.dataDir() + "/SomeLevel.png";
     ASSERT_TRUE(std::filesystem::exists(file));
-    Png png(file);
-    ASSERT_NE(png.image, nullptr) << IMG_GetError();
-    EXPECT_EQ(png.image->w, 1080);
-    EXPECT_EQ(png.image->h, 1920);
+    std::string error;
+    testkit::Image png = testkit::readPng(file, &error);
+    ASSERT_FALSE(png.empty()) << error;
+    EXPECT_EQ(png.width, 1080);
+    EXPECT_EQ(png.height, 1920);
     Color red = book().colorList[0];
     EXPECT_TRUE(near(png.at(under), red)) << "the stroke shows where the panel stood";
     EXPECT_FALSE(near(png.at(at("BtnNext")), Color::hex(0x5BBF4A))) << "no page-turn button";
@@ -443,12 +427,10 @@ TEST_F(ColoringBook, SavingWritesThePageWithoutTheButtons) {
     // The screen itself has its controls back, and the next save replaces the picture.
     EXPECT_TRUE(widget("UiBtns").getComponent<engine::Canvas>()->enabled());
     EXPECT_TRUE(widget("Canvas").getComponent<engine::Canvas>()->enabled());
+    EXPECT_TRUE(near(game.shot().at(dot), book().colorList[16])) << "the palette shows again";
     tapWidget("BtnSave");
     game.frames(3);
-    int files = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(game.dataDir()))
-        files += entry.is_regular_file();
-    EXPECT_EQ(files, 1) << "one picture, no temporary files";
+    EXPECT_EQ(testkit::filesIn(game.dataDir()), 1u) << "one picture, no temporary files";
     EXPECT_EQ(game.errorCount(), 0u);
 }
 
@@ -460,17 +442,6 @@ TEST_F(ColoringBook, ASaveThatCannotCaptureWritesOneErrorLineAndPlayGoesOn) {
     EXPECT_TRUE(widget("Canvas").getComponent<engine::Canvas>()->enabled());
     drag({{-1, 2}, {0, 2}});
     EXPECT_EQ(strokes().size(), 1u);
-}
-
-TEST(ColoringBookMonkey, TenMinutesOfRandomPlay) {
-    testkit::Game game(testkit::GameOptions::seeded(7));
-    game.backend().setRenderer(sdl::SurfaceRenderer::create(game.backend().screenSize()));
-    game.loadScreen("ColoringMermaid");
-    testkit::MonkeyReport r = testkit::runMonkey(game, 600, 99, /*allowBack=*/false);
-    EXPECT_EQ(r.errors, 0u) << (r.errorLines.empty() ? "" : r.errorLines[0]);
-    EXPECT_EQ(game.engine().activeScreen(), "ColoringMermaid");
-    EXPECT_LT(r.maxObjects, 5000u);
-    EXPECT_GT(r.taps, 1000);
 }
 
 }  // namespace

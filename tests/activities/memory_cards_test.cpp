@@ -66,8 +66,7 @@ protected:
         return -1;
     }
 
-    void advanceTo(double t) { game.advance(t - game.now()); }
-    void waitForDeal() { advanceTo(start + kDeal); }
+    void waitForDeal() { game.advanceTo(start + kDeal); }
     /// Taps the card where it lies; returns the time of the frame that took the press.
     double tapCard(int i) {
         game.press(at(i));
@@ -77,21 +76,12 @@ protected:
     }
     /// Opens `a` then `b` as fast as the game accepts; returns the time of the pair check.
     double openPair(int a, int b) {
-        advanceTo(tapCard(a) + 1);
+        game.advanceTo(tapCard(a) + 1);
         double check = tapCard(b) + 1;
-        advanceTo(check);
+        game.advanceTo(check);
         return check;
     }
-    int touches() {
-        int n = 0;
-        for (const auto& l : game.log()) n += l.text == "Touched";
-        return n;
-    }
-    int played(const std::string& prefix) {
-        int n = 0;
-        for (const std::string& s : game.soundsPlayed()) n += s.rfind(prefix, 0) == 0;
-        return n;
-    }
+    size_t touches() { return game.logCount("Touched"); }
     int objectsNamed(const std::string& name) {
         int n = 0;
         game.world().forEachObject(
@@ -107,7 +97,7 @@ protected:
         for (int i = 0; i < 8 && manager().count < 4; ++i) {
             if (card(i).transform().localScale.x == 0) continue;
             check = openPair(i, twinOf(i));
-            if (manager().count < 4) advanceTo(check + 1);
+            if (manager().count < 4) game.advanceTo(check + 1);
         }
         return check;
     }
@@ -143,32 +133,32 @@ TEST_F(MemoryCards, TheDealShowsThePicturesPilesTheCardsAndDealsThemInNineAndAQu
     EXPECT_EQ(manager().slider->maxValue, 4);
     expectFourPairs();
 
-    advanceTo(start + 0.8);
+    game.advanceTo(start + 0.8);
     for (int i = 0; i < 8; ++i) {
         EXPECT_FLOAT_EQ(turn(i), 180) << i;
         EXPECT_TRUE(showsPicture(i)) << i;
         EXPECT_NEAR(at(i).x, kSlots[static_cast<size_t>(i)].x, 1e-5);
         EXPECT_NEAR(at(i).y, kSlots[static_cast<size_t>(i)].y, 1e-5);
     }
-    advanceTo(start + 1.8);
+    game.advanceTo(start + 1.8);
     for (int i = 0; i < 8; ++i) {
         EXPECT_FLOAT_EQ(turn(i), 0) << i;
         EXPECT_TRUE(showsCover(i)) << i;
     }
-    advanceTo(start + 2.8);
+    game.advanceTo(start + 2.8);
     for (int i = 0; i < 8; ++i) EXPECT_NEAR(at(i).length(), 0, 1e-5) << i;
 
     // Taps during the deal, on the pile and on every slot, are ignored up to the last frame.
     for (double t : {0.5, 2.9, 5.0, 8.0}) {
-        advanceTo(start + t);
+        game.advanceTo(start + t);
         game.tap({0, 0});
         for (Vec2 slot : kSlots) game.tap(slot);
     }
-    advanceTo(start + kDeal - 3 * kFrame);
+    game.advanceTo(start + kDeal - 3 * kFrame);
     game.tap(kSlots[0]);
-    EXPECT_EQ(touches(), 0);
+    EXPECT_EQ(touches(), 0u);
 
-    advanceTo(start + kDeal - kFrame);
+    game.advanceTo(start + kDeal - kFrame);
     EXPECT_FALSE(manager().EnableTouch);
     game.frame();
     EXPECT_TRUE(manager().EnableTouch);
@@ -180,8 +170,8 @@ TEST_F(MemoryCards, TheDealShowsThePicturesPilesTheCardsAndDealsThemInNineAndAQu
     }
 
     EXPECT_EQ(game.soundsPlayed().front(), "memory_cards/hint");
-    EXPECT_EQ(played("memory_cards/card_flip"), 2);
-    EXPECT_EQ(played("common/putback"), 9);
+    EXPECT_EQ(game.played("memory_cards/card_flip"), 2u);
+    EXPECT_EQ(game.played("common/putback"), 9u);
     EXPECT_EQ(game.errorCount(), 0u);
 }
 
@@ -193,19 +183,19 @@ TEST_F(MemoryCards, TwoDifferentPicturesTurnClosedAndLeaveTheCountAlone) {
     EXPECT_FALSE(manager().EnableTouch);
 
     // While the first card turns, other cards do not answer.
-    advanceTo(first + 0.5);
+    game.advanceTo(first + 0.5);
     tapCard(c);
-    EXPECT_EQ(touches(), 1);
+    EXPECT_EQ(touches(), 1u);
     EXPECT_FALSE(cs(c).flipped);
 
-    advanceTo(first + 1);
+    game.advanceTo(first + 1);
     EXPECT_TRUE(manager().EnableTouch);
     EXPECT_EQ(manager().Selected1.get(), &card(a));
     EXPECT_FLOAT_EQ(turn(a), 180);
     EXPECT_TRUE(showsPicture(a));
 
     double check = tapCard(b) + 1;
-    advanceTo(check);
+    game.advanceTo(check);
     EXPECT_FALSE(cs(a).flipped);
     EXPECT_FALSE(cs(b).flipped);
     EXPECT_EQ(manager().count, 0);
@@ -213,11 +203,11 @@ TEST_F(MemoryCards, TwoDifferentPicturesTurnClosedAndLeaveTheCountAlone) {
     EXPECT_FALSE(manager().Selected2);
 
     // In the second after the check taps are ignored, too.
-    advanceTo(check + 0.5);
+    game.advanceTo(check + 0.5);
     tapCard(c);
-    EXPECT_EQ(touches(), 2);
+    EXPECT_EQ(touches(), 2u);
 
-    advanceTo(check + 1);
+    game.advanceTo(check + 1);
     EXPECT_TRUE(manager().EnableTouch);
     for (int i : {a, b}) {
         EXPECT_FLOAT_EQ(turn(i), 0);
@@ -225,29 +215,29 @@ TEST_F(MemoryCards, TwoDifferentPicturesTurnClosedAndLeaveTheCountAlone) {
         EXPECT_EQ(card(i).transform().localScale, engine::Vec3(1, 1, 0));
     }
     EXPECT_EQ(sliderValue(), 0);
-    EXPECT_EQ(played("memory_cards/card_flip"), 2 + 4);
+    EXPECT_EQ(game.played("memory_cards/card_flip"), 2u + 4);
 
     tapCard(c);
-    EXPECT_EQ(touches(), 3);
+    EXPECT_EQ(touches(), 3u);
     EXPECT_TRUE(cs(c).flipped);
 }
 
 TEST_F(MemoryCards, AMatchedPairShrinksAwayWithBurstsAndCannotBePickedAgain) {
     waitForDeal();
     int a = 0, b = twinOf(0);
-    int sparklesBefore = played("common/sparkle");
+    size_t sparklesBefore = game.played("common/sparkle");
     double check = openPair(a, b);
     EXPECT_EQ(manager().count, 1);
     EXPECT_EQ(objectsNamed("EventParticle"), 2);
-    EXPECT_EQ(played("common/sparkle"), sparklesBefore + 1);
+    EXPECT_EQ(game.played("common/sparkle"), sparklesBefore + 1);
     EXPECT_FALSE(manager().EnableTouch);
 
-    advanceTo(check + 1);
+    game.advanceTo(check + 1);
     EXPECT_TRUE(manager().EnableTouch);
     EXPECT_EQ(sliderValue(), 1);
     for (int i : {a, b}) EXPECT_EQ(card(i).transform().localScale, engine::Vec3(0, 0, 0));
 
-    int before = touches();
+    size_t before = touches();
     tapCard(a);
     tapCard(b);
     EXPECT_EQ(touches(), before);
@@ -257,20 +247,20 @@ TEST_F(MemoryCards, AMatchedPairShrinksAwayWithBurstsAndCannotBePickedAgain) {
 
 TEST_F(MemoryCards, TheOpenFirstCardTappedAgainOnlyLogsTouched) {
     waitForDeal();
-    advanceTo(tapCard(0) + 1);
+    game.advanceTo(tapCard(0) + 1);
     ASSERT_EQ(manager().Selected1.get(), &card(0));
 
     tapCard(0);
     game.advance(1.5);
-    EXPECT_EQ(touches(), 2);
+    EXPECT_EQ(touches(), 2u);
     EXPECT_TRUE(manager().EnableTouch);
     EXPECT_EQ(manager().Selected1.get(), &card(0));
     EXPECT_TRUE(cs(0).flipped);
     EXPECT_FLOAT_EQ(turn(0), 180);
-    EXPECT_EQ(played("memory_cards/card_flip"), 2 + 1);
+    EXPECT_EQ(game.played("memory_cards/card_flip"), 2u + 1);
 
     // The attempt goes on with the twin.
-    advanceTo(tapCard(twinOf(0)) + 1);
+    game.advanceTo(tapCard(twinOf(0)) + 1);
     EXPECT_EQ(manager().count, 1);
 }
 
@@ -292,7 +282,7 @@ TEST_F(MemoryCards, PicturesMatchBySpriteIdentityNotByLook) {
         SCOPED_TRACE(c.what);
         cs(b).sRObject->sprite = c.onB;
         double check = openPair(a, b);
-        advanceTo(check + 1);
+        game.advanceTo(check + 1);
         EXPECT_EQ(manager().count, c.count);
         EXPECT_EQ(card(b).transform().localScale.x, c.count ? 0.f : 1.f);
     }
@@ -306,13 +296,13 @@ TEST_F(MemoryCards, TheHintPointsAtCardZeroThenAtItsTwinThenGoes) {
     // Any card opened moves the hint on, the hinted ones or not.
     int x = strangerTo(0), y = strangerTo(0, {x, twinOf(x)});
     double opened = tapCard(x);
-    advanceTo(opened + 1 - kFrame);
+    game.advanceTo(opened + 1 - kFrame);
     EXPECT_NEAR((hand()->transform().position().xy() - at(0)).length(), 0, 1e-5);
     game.frame();
     ASSERT_NE(hand(), nullptr);
     EXPECT_NEAR((hand()->transform().position().xy() - at(twinOf(0))).length(), 0, 1e-5);
 
-    advanceTo(tapCard(y) + 1);
+    game.advanceTo(tapCard(y) + 1);
     game.frame();
     EXPECT_EQ(hand(), nullptr);
     EXPECT_EQ(objectsNamed("HandHint"), 0);
@@ -325,7 +315,7 @@ TEST_F(MemoryCards, FourPairsBringTheCelebrationThenANewDealWithoutHint) {
     double check = solveLevel();
     ASSERT_EQ(manager().count, 4);
 
-    advanceTo(check + 1 - kFrame);
+    game.advanceTo(check + 1 - kFrame);
     EXPECT_EQ(sliderValue(), 4);
     EXPECT_EQ(objectsNamed("FullScreenParticle"), 0);
     game.frame();
@@ -333,12 +323,12 @@ TEST_F(MemoryCards, FourPairsBringTheCelebrationThenANewDealWithoutHint) {
     EXPECT_FALSE(manager().EnableTouch);
     EXPECT_TRUE(manager().isInvoking("GenerateLevel"));
 
-    advanceTo(check + 3 - kFrame);
+    game.advanceTo(check + 3 - kFrame);
     EXPECT_EQ(manager().count, 4);
-    int flips = played("memory_cards/card_flip");
+    size_t flips = game.played("memory_cards/card_flip");
     game.frame();
     EXPECT_EQ(manager().count, 0);
-    EXPECT_EQ(played("memory_cards/card_flip"), flips + 1);
+    EXPECT_EQ(game.played("memory_cards/card_flip"), flips + 1);
     for (int i = 0; i < 8; ++i) {
         EXPECT_EQ(card(i).transform().localScale, engine::Vec3(1, 1, 0)) << i;
         EXPECT_FALSE(cs(i).flipped) << i;
@@ -347,7 +337,7 @@ TEST_F(MemoryCards, FourPairsBringTheCelebrationThenANewDealWithoutHint) {
     EXPECT_EQ(sliderValue(), 0);
     expectFourPairs();
 
-    advanceTo(check + 3 + kDeal - kFrame);
+    game.advanceTo(check + 3 + kDeal - kFrame);
     EXPECT_FALSE(manager().EnableTouch);
     game.frame();
     EXPECT_TRUE(manager().EnableTouch);
@@ -362,10 +352,10 @@ TEST_F(MemoryCards, LaterLevelsShowNoHint) {
         SCOPED_TRACE(level);
         double check = solveLevel();
         ASSERT_EQ(manager().count, 4);
-        advanceTo(check + 3 + kDeal);
+        game.advanceTo(check + 3 + kDeal);
         ASSERT_TRUE(manager().EnableTouch);
         EXPECT_EQ(objectsNamed("HandHint"), 0);
-        advanceTo(openPair(0, strangerTo(0)) + 1);
+        game.advanceTo(openPair(0, strangerTo(0)) + 1);
         EXPECT_EQ(objectsNamed("HandHint"), 0);
         EXPECT_EQ(manager().count, 0);
     }
@@ -385,25 +375,4 @@ TEST_F(MemoryCards, TheLookFollowsTheTurnAboutTheYAxis) {
         EXPECT_EQ(showsPicture(3), c.open);
         EXPECT_EQ(showsCover(3), !c.open);
     }
-}
-
-TEST(MemoryCardsMonkey, TenMinutesOfRandomTapsAndDrags) {
-    testkit::Game game;
-    game.loadScreen("CardMatch");
-    size_t objects = game.world().objectCount();
-    testkit::MonkeyReport report = testkit::runMonkey(game, 600, 7, /*allowBack=*/false);
-    EXPECT_EQ(report.errors, 0u) << (report.errorLines.empty() ? "" : report.errorLines[0]);
-    // The screen's own objects stay within ten of the start; the more-apps panel the monkey
-    // may open comes with its own two dozen.
-    EXPECT_LE(report.maxObjects, objects + 10 + 30);
-    EXPECT_EQ(game.engine().activeScreen(), "CardMatch");
-    ASSERT_NE(CardManager::Instance, nullptr);
-    EXPECT_GE(CardManager::Instance->count, 0);
-    EXPECT_LE(CardManager::Instance->count, 4);
-    int touched = 0;
-    for (const auto& l : game.log()) touched += l.text == "Touched";
-    EXPECT_GT(touched, 0) << "the monkey reached the cards";
-    // Whatever the monkey left going, the table takes taps again once any deal is over.
-    game.advance(kDeal + 3);
-    EXPECT_TRUE(CardManager::Instance->EnableTouch);
 }

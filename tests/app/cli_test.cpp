@@ -34,12 +34,6 @@ GameRun runGame(const std::string& args) {
     return r;
 }
 
-fs::path tempDir() {
-    fs::path d = fs::temp_directory_path() / ("tidepool-cli-" + std::to_string(::getpid()));
-    fs::create_directories(d);
-    return d;
-}
-
 }  // namespace
 
 TEST(Cli, OptionsAreCheckedBeforeTheGameStarts) {
@@ -99,18 +93,19 @@ TEST(Cli, BinaryRefusesAndHelps) {
     EXPECT_EQ(bad.status, 2);
     EXPECT_EQ(bad.output, "tidepool: unknown option --no-such-flag (see --help)\n");
 
-    fs::path dir = tempDir();
+    testkit::TempDir tmp("tidepool-cli");
+    const fs::path& dir = tmp.path();
     std::ofstream(dir / "bad.txt") << "0 tap 10 10\n1 tap ten 10\n";
     GameRun script = runGame("--headless --script " + (dir / "bad.txt").string());
     EXPECT_EQ(script.status, 2);
     EXPECT_NE(script.output.find("line 2: tap wants two numbers"), std::string::npos);
     EXPECT_EQ(script.output.find("D screen"), std::string::npos)
         << "refused before the game starts";
-    fs::remove_all(dir);
 }
 
 TEST(Cli, ScriptDumpListsWhatTheScreenHolds) {
-    fs::path dir = tempDir();
+    testkit::TempDir tmp("tidepool-cli");
+    const fs::path& dir = tmp.path();
     std::ofstream(dir / "run.txt") << "0.5 tap 540 960\n1 dump state.json\n1.2 quit\n";
     GameRun r = runGame("--headless --seed 3 --data-dir " + (dir / "data").string() +
                         " --scene Sample --script " + (dir / "run.txt").string() + " --shots " +
@@ -128,11 +123,11 @@ TEST(Cli, ScriptDumpListsWhatTheScreenHolds) {
     std::string first;
     std::getline(log, first);
     EXPECT_EQ(first, "0.000 D screen Sample");
-    fs::remove_all(dir);
 }
 
 TEST(Cli, UnwritableDataFolderFallsBackWithAWarning) {
-    fs::path dir = tempDir();
+    testkit::TempDir tmp("tidepool-cli");
+    const fs::path& dir = tmp.path();
     std::ofstream(dir / "run.txt") << "0.1 quit\n";
     // A folder under a plain file can never be made.
     std::ofstream(dir / "file") << "x";
@@ -143,5 +138,4 @@ TEST(Cli, UnwritableDataFolderFallsBackWithAWarning) {
                             " is not writable; using "),
               std::string::npos)
         << r.output;
-    fs::remove_all(dir);
 }

@@ -69,7 +69,7 @@ TEST(Animator, FirstUseKeysAreReachedAtTheirTimesAndTheLastFrameHolds) {
         {3.0, {2, 0, 0}, kRed, false},
     };
     for (const Case& c : cases) {
-        game.advance(c.at - game.now());
+        game.advanceTo(c.at);
         const std::string where = "at " + std::to_string(c.at) + " s";
         expectNear(fish.transform().localPosition, c.position, where);
         expectNear(body.color, c.tint, where);

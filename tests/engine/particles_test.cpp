@@ -141,7 +141,7 @@ TEST(Particles, ColourAndSizeFollowTheirLife) {
         {0.75, {1, 0.25f, 0, 0.4f}, 5},
     };
     for (const Case& c : cases) {
-        game.advance(c.at - game.now());
+        game.advanceTo(c.at);
         auto items = particleItems(game, sprite);
         ASSERT_EQ(items.size(), 1u) << c.at;
         const engine::DrawItem& item = *items[0];

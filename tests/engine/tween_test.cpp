@@ -32,11 +32,6 @@ void expectNear(Vec3 got, Vec3 want) {
 
 struct Owner : engine::Script<Owner> {};
 
-/// Runs the game to `seconds` from its start.
-void runTo(testkit::Game& game, double seconds) {
-    game.advance(seconds - game.now());
-}
-
 }  // namespace
 
 TEST(Tween, FirstUse) {
@@ -69,7 +64,7 @@ TEST(Tween, DefaultEaseIsOutQuad) {
     for (Sample s : {Sample{0, 0}, {0.25, 0.4375f}, {0.5, 0.75f}, {1, 1}}) {
         SCOPED_TRACE(s.t);
         EXPECT_FLOAT_EQ(engine::ease(engine::kDefaultEase, static_cast<float>(s.t)), s.progress);
-        runTo(game, s.t);
+        game.advanceTo(s.t);
         EXPECT_NEAR(o.transform().localPosition.x, s.progress, kNear);
     }
 }
@@ -125,7 +120,7 @@ TEST(Tween, SequenceAppendJoinAndInterval) {
     for (Sample s :
          {Sample{0.25, 0.25f, 1.5f}, {0.75, 0.75f, 2}, {1.25, 1, 2}, {2, 2.5f, 2}, {2.5, 3, 2}}) {
         SCOPED_TRACE(s.t);
-        runTo(game, s.t);
+        game.advanceTo(s.t);
         EXPECT_NEAR(crab.transform().position().x, s.x, kNear);
         EXPECT_NEAR(crab.transform().localScale.x, s.scale, kNear);
     }
@@ -153,9 +148,9 @@ TEST(Tween, SequenceInsertPrependAndCallbacks) {
     tw.delayedCall(0.5f, note("call@"));
     EXPECT_FLOAT_EQ(seq.duration(), 1.25f);
 
-    runTo(game, 0.5);
+    game.advanceTo(0.5);
     EXPECT_NEAR(o.transform().localPosition.x, 0.5f, kNear);
-    runTo(game, 2);
+    game.advanceTo(2);
     EXPECT_EQ(o.transform().localPosition.x, 1);
     std::vector<std::string> want = {"call@" + std::to_string(0.5), "a@" + std::to_string(0.75),
                                      "b@" + std::to_string(1.25)};
@@ -219,7 +214,7 @@ TEST(Tween, LoopsRestartOrYoyo) {
         Counts n;
         c.make(game.engine().tweens(), o, n);
         for (auto [t, x] : c.samples) {
-            runTo(game, t);
+            game.advanceTo(t);
             EXPECT_NEAR(o.transform().localPosition.x, x, kNear) << "at " << t;
         }
         EXPECT_EQ(n.steps, c.steps);
@@ -511,9 +506,9 @@ TEST(Tween, StartAndRelativeEndAreReadAtFirstUpdate) {
         .setEase(Ease::Linear);
     game.advance(0.25);
     o.transform().localPosition.x = 5;  // the game moves it while the tween waits
-    runTo(game, 1);
+    game.advanceTo(1);
     EXPECT_NEAR(o.transform().localPosition.x, 5.5f, kNear);
-    runTo(game, 1.5);
+    game.advanceTo(1.5);
     EXPECT_EQ(o.transform().localPosition.x, 6);
 }
 

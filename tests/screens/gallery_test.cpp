@@ -2,13 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/ui.h"
-#include "platform/sdl/surface_renderer.h"
 #include "testkit/testkit.h"
 
 TEST(Gallery, PagesThroughPicturesAndPlaysSounds) {
-    testkit::Game game;
-    game.backend().setRenderer(sdl::SurfaceRenderer::create(game.backend().screenSize()));
-    game.backend().setRenderEveryFrame(true);
+    testkit::Game game(testkit::GameOptions::drawn(testkit::Frames::Every));
     game.loadScreen("Gallery");
     auto* title = game.find("Canvas/Title")->getComponent<engine::Text>();
     EXPECT_EQ(title->text.rfind("Pictures 1 / ", 0), 0u) << title->text;

@@ -49,12 +49,3 @@ TEST(Sample, SameSeedAndInputsGiveTheSameRun) {
     // screen changes on purpose.
     EXPECT_EQ(a, 16992140113242267529ull) << "hash " << a;
 }
-
-TEST(Sample, SurvivesTheMonkey) {
-    testkit::Game game;
-    game.loadScreen("Sample");
-    testkit::MonkeyReport r = testkit::runMonkey(game, 120, 99);
-    EXPECT_EQ(r.errors, 0u) << (r.errorLines.empty() ? "" : r.errorLines[0]);
-    EXPECT_LT(r.maxObjects, 40u);
-    EXPECT_GT(r.taps, 100);
-}

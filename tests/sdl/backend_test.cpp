@@ -1,7 +1,6 @@
 // The desktop backend without a screen: SDL's dummy video and audio drivers stand in for a
 // display and a sound card, so the window's software path, its input and the mixer's voices
 // run anywhere.
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -11,6 +10,7 @@
 #include "platform/engine/log.h"
 #include "platform/engine/time.h"
 #include "platform/sdl/sdl_backend.h"
+#include "testkit/files.h"
 
 namespace {
 
@@ -36,19 +36,6 @@ struct ScopedEnv {
             ::unsetenv(name.c_str());
         }
     }
-};
-
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        std::string tmpl = (fs::temp_directory_path() / "tidepool-backend-XXXXXX").string();
-        path = ::mkdtemp(tmpl.data());
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-    std::string file(const std::string& name) const { return (path / name).string(); }
 };
 
 TEST(SdlBackend, WithoutADisplayCreateFailsAndNamesHeadless) {
@@ -115,7 +102,7 @@ TEST_F(DummyWindow, OpensAPortraitWindowDrawnInSoftware) {
 }
 
 TEST_F(DummyWindow, PresentedFramesAreCapturedAtTheScreenSize) {
-    TempDir dir;
+    testkit::TempDir dir{"tidepool-backend"};
     engine::DrawList list;
     list.background = Color::hex(0x0B4F6C);
     list.view = {-3.6f, -6.4f, 7.2f, 12.8f};
@@ -130,18 +117,17 @@ TEST_F(DummyWindow, PresentedFramesAreCapturedAtTheScreenSize) {
     EXPECT_FALSE(backend->capture(dir.file("before.png")));  // nothing presented yet
     backend->present(list);
     ASSERT_TRUE(backend->capture(dir.file("shot.png")));
-    SDL_Surface* png = IMG_Load(dir.file("shot.png").c_str());
-    ASSERT_NE(png, nullptr) << IMG_GetError();
-    SDL_Surface* image = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(png);
-    EXPECT_EQ(image->w, 540);
-    EXPECT_EQ(image->h, 960);
-    auto at = [&](int x, int y) {
-        return static_cast<Uint32*>(image->pixels)[y * image->pitch / 4 + x];
+    std::string error;
+    testkit::Image image = testkit::readPng(dir.file("shot.png"), &error);
+    ASSERT_FALSE(image.empty()) << error;
+    EXPECT_EQ(image.width, 540);
+    EXPECT_EQ(image.height, 960);
+    auto rgb = [&](int x, int y) {
+        testkit::Rgba p = image.at(x, y);
+        return uint32_t{p.r} << 16 | uint32_t{p.g} << 8 | p.b;
     };
-    EXPECT_EQ(at(100, 100) & 0xffffff, 0xFFC93Cu);
-    EXPECT_EQ(at(400, 700) & 0xffffff, 0x0B4F6Cu);
-    SDL_FreeSurface(image);
+    EXPECT_EQ(rgb(100, 100), 0xFFC93Cu);
+    EXPECT_EQ(rgb(400, 700), 0x0B4F6Cu);
 }
 
 TEST_F(DummyWindow, MousePressesArePixelsFromTheBottomLeft) {
@@ -266,7 +252,7 @@ protected:
         clip.length = 2;
     }
 
-    TempDir dir;
+    testkit::TempDir dir{"tidepool-backend"};
     engine::Time time;
     engine::Log log{time};
     std::unique_ptr<sdl::MixerAudio> audio;

@@ -53,19 +53,6 @@ Rgba rgba(Color c) {
     return {b(c.r), b(c.g), b(c.b), 255};
 }
 
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        std::string tmpl = (fs::temp_directory_path() / "tidepool-render-XXXXXX").string();
-        path = ::mkdtemp(tmpl.data());
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-    std::string file(const std::string& name) const { return (path / name).string(); }
-};
-
 /// Writes a PNG (or, with `jpeg`, a JPEG) of `width` × `height` pixels whose colour at (x, y)
 /// from the top left is `at(x, y)`.
 void writeImage(const std::string& path, int width, int height,
@@ -173,7 +160,7 @@ protected:
         }
     }
 
-    TempDir dir;
+    testkit::TempDir dir{"tidepool-render"};
     std::unique_ptr<sdl::SurfaceRenderer> renderer;
     engine::Sprite quad;
 };
@@ -259,6 +246,25 @@ TEST_F(RenderTest, LaterItemsDrawOnTop) {
     // The UI draws over the world, here half transparent.
     EXPECT_TRUE(near(at({-2, 5}), {0, 0, 128, 255}, 2));
     EXPECT_TRUE(near(at({-0.5f, 0.5f}), {128, 0, 128, 255}, 2));
+}
+
+// A phone that shakes turns its picture by hundredths of a degree. Along a row the samples step
+// in fixed point, whose rounding gathers over hundreds of pixels to more than the one-pixel margin
+// of the rows near the picture's top and bottom edges, where a sample then reads the row beyond
+// the picture (the sanitizer build sees the read past the texture).
+TEST_F(RenderTest, ABarelyTurnedSpriteReadsOnlyItsOwnTexels) {
+    for (float degrees : {0.003f, 0.007f, 0.01f, 0.013f, 0.02f, 0.05f, -0.01f, -0.02f}) {
+        for (float scale : {5.f, 6.f, 7.f}) {
+            engine::DrawList list = referenceFrame();
+            list.items.push_back(
+                spriteItem(&quad, Affine::trs({0.3f, 0}, degrees, {scale, scale})));
+            draw(list);
+            float q = scale / 4;
+            EXPECT_TRUE(near(at({0.3f - q, q}), kRed)) << degrees << " degrees, scale " << scale;
+            EXPECT_TRUE(near(at({0.3f + q, -q}), kYellow))
+                << degrees << " degrees, scale " << scale;
+        }
+    }
 }
 
 TEST_F(RenderTest, ClipRectangleKeepsOnlyWhatIsInside) {
@@ -556,7 +562,7 @@ TEST_F(RenderTest, ClearPartsOfAScaledSpriteAreSkippedWithoutChangingAPixel) {
 }
 
 TEST(RenderCapture, AFrameOfAWorldIsWrittenAsAPngOfTheScreensSize) {
-    TempDir dir;
+    testkit::TempDir dir{"tidepool-render"};
     writeImage(dir.file("white.png"), 150, [](int, int) { return kWhite; });
     testkit::GameOptions options;
     options.registerScreens = false;
@@ -583,24 +589,19 @@ TEST(RenderCapture, AFrameOfAWorldIsWrittenAsAPngOfTheScreensSize) {
     game.frame();
 
     EXPECT_EQ(game.errorCount(), 0u);
-    SDL_Surface* png = IMG_Load(shot.c_str());
-    ASSERT_NE(png, nullptr) << IMG_GetError();
-    SDL_Surface* image = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(png);
-    ASSERT_NE(image, nullptr);
-    EXPECT_EQ(image->w, 1080);
-    EXPECT_EQ(image->h, 1920);
+    testkit::Image image = testkit::readPng(shot, &error);
+    ASSERT_FALSE(image.empty()) << error;
+    EXPECT_EQ(image.width, 1080);
+    EXPECT_EQ(image.height, 1920);
     auto pixel = [&](Vec2 world) {
         auto [x, y] = pixelOf(world);
-        Uint32 p = static_cast<Uint32*>(image->pixels)[y * image->pitch / 4 + x];
-        return Rgba{static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8),
-                    static_cast<uint8_t>(p), static_cast<uint8_t>(p >> 24)};
+        testkit::Rgba p = image.at(x, y);
+        return Rgba{p.r, p.g, p.b, p.a};
     };
     EXPECT_TRUE(near(pixel({1, -2}), rgba(Color::hex(0xFFC93C))));
     EXPECT_TRUE(near(pixel({-1, 2}), rgba(Color::hex(0x0B4F6C))));
-    SDL_FreeSurface(image);
     // Only the shot and the source image: no temporary file was left behind.
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path), fs::directory_iterator()), 2);
+    EXPECT_EQ(testkit::filesIn(dir.path()), 2u);
 }
 
 TEST(RenderCapture, AnUnwritableFolderFailsWithoutAFile) {
@@ -612,7 +613,7 @@ TEST(RenderCapture, AnUnwritableFolderFailsWithoutAFile) {
 }
 
 TEST(RenderCapture, AFullDiskKeepsTheLastPictureWhole) {
-    TempDir dir;
+    testkit::TempDir dir{"tidepool-render"};
     auto renderer = sdl::SurfaceRenderer::create({1080, 1920});
     ASSERT_NE(renderer, nullptr);
     renderer->render(referenceFrame({1080, 1920}));
@@ -637,8 +638,7 @@ TEST(RenderCapture, AFullDiskKeepsTheLastPictureWhole) {
     EXPECT_FALSE(written);
     EXPECT_FALSE(renderer->lastError().empty());
     EXPECT_EQ(bytes(shot), before) << "the picture saved before is still whole";
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path), fs::directory_iterator()), 1)
-        << "no temporary file is left behind";
+    EXPECT_EQ(testkit::filesIn(dir.path()), 1u) << "no temporary file is left behind";
 }
 
 // Sprites made from downloaded bytes: they have no file, so both painters draw them from the
@@ -704,7 +704,7 @@ protected:
 };
 
 TEST_F(DownloadedSprite, APngFromTheServerIsDrawnByBothPainters) {
-    testkit::ServerProcess server(dir.path.string());
+    testkit::ServerProcess server(dir.path().string());
     ASSERT_TRUE(server.ok()) << server.error();
     services::WebRequest request = services::current().web->get(server.url("/quadrants.png"));
     for (int i = 0; i < 600 && !request->done(); ++i) {

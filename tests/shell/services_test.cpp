@@ -37,12 +37,19 @@ struct FixedClock : services::Clock {
     services::LocalTime now() const override { return t; }
 };
 
+// The services on a screen of their own.
+class Services : public ::testing::Test {
+protected:
+    void SetUp() override {
+        registerPlain(game);
+        game.loadScreen("Plain");
+    }
+    testkit::Game game;
+};
+
 }  // namespace
 
-TEST(Services, KeepAliveKeepsTheFirstInstanceAndItsState) {
-    testkit::Game game;
-    registerPlain(game);
-    game.loadScreen("Plain");
+TEST_F(Services, KeepAliveKeepsTheFirstInstanceAndItsState) {
     DataManager* first = DataManager::instance;
     ASSERT_NE(first, nullptr);
     first->isFirstTime = true;
@@ -57,10 +64,7 @@ TEST(Services, KeepAliveKeepsTheFirstInstanceAndItsState) {
     EXPECT_EQ(game.world().findObjectsOfType<shell::HintHelperCS>().size(), 1u);
 }
 
-TEST(Services, CheckBackTouch) {
-    testkit::Game game;
-    registerPlain(game);
-    game.loadScreen("Plain");
+TEST_F(Services, CheckBackTouch) {
     DataManager& d = *DataManager::instance;
     game.pressScreen({100, 100});  // over the button
     EXPECT_TRUE(d.checkBackTouch());
@@ -73,10 +77,7 @@ TEST(Services, CheckBackTouch) {
     EXPECT_FALSE(d.checkBackTouch());
 }
 
-TEST(Services, PraiseIsSilentFourTimesInEight) {
-    testkit::Game game;
-    registerPlain(game);
-    game.loadScreen("Plain");
+TEST_F(Services, PraiseIsSilentFourTimesInEight) {
     auto& s = *shell::SoundHelperCS::instance;
     ASSERT_EQ(s.appreciationSounds.size(), 4u);
     const int calls = 4000;
@@ -88,10 +89,7 @@ TEST(Services, PraiseIsSilentFourTimesInEight) {
     EXPECT_EQ(game.errorCount(), 0u);
 }
 
-TEST(Services, StopSoundKeepsTheTapAndTheMusic) {
-    testkit::Game game;
-    registerPlain(game);
-    game.loadScreen("Plain");
+TEST_F(Services, StopSoundKeepsTheTapAndTheMusic) {
     auto& s = *shell::SoundHelperCS::instance;
     s.playBGM();
     s.playTapSounds();
@@ -108,10 +106,7 @@ TEST(Services, StopSoundKeepsTheTapAndTheMusic) {
     EXPECT_TRUE(s.BGM->isPlaying());
 }
 
-TEST(Services, HandHintsReplaceEachOtherAndDieWithTheScreen) {
-    testkit::Game game;
-    registerPlain(game);
-    game.loadScreen("Plain");
+TEST_F(Services, HandHintsReplaceEachOtherAndDieWithTheScreen) {
     auto& h = *shell::HintHelperCS::instance;
     h.hideHandHint();  // nothing shown: nothing happens
     h.showPressHandHint(Vec3(1, 1, 0));
@@ -121,20 +116,20 @@ TEST(Services, HandHintsReplaceEachOtherAndDieWithTheScreen) {
     EXPECT_FALSE(first);
     EXPECT_EQ(game.world().findObjectsOfType<shell::HandHint>().size(), 1u);
     EXPECT_EQ(h.HandHint->transform().position(), Vec3(-1, 2, 0));
+    EXPECT_EQ(game.engine().tweens().count(), 1u) << "the hand that went took its motion along";
     h.ShowArrowHint(Vec3(0, 0, 0));
     h.hideArrowHint();
     game.frame();
     EXPECT_TRUE(h.HandHint) << "hiding the arrow leaves the hand";
+    EXPECT_EQ(game.engine().tweens().count(), 1u) << "and the arrow its own";
     game.loadScreen("Plain");
     EXPECT_FALSE(h.HandHint);
+    EXPECT_EQ(game.engine().tweens().count(), 0u) << "no endless motion outlives its hand";
     h.hideHandHint();
     EXPECT_EQ(game.errorCount(), 0u);
 }
 
-TEST(Services, HintMotionsLoopWithTheirCycles) {
-    testkit::Game game;
-    registerPlain(game);
-    game.loadScreen("Plain");
+TEST_F(Services, HintMotionsLoopWithTheirCycles) {
     auto& h = *shell::HintHelperCS::instance;
     h.showTwoWayHandHint({-2, 0, 0}, {2, 0, 0});
     engine::GameObject* hand = h.HandHint.get();
@@ -158,6 +153,7 @@ TEST(Services, HintMotionsLoopWithTheirCycles) {
     hh->ShowPressHint({0.5f, -1, 0});
     game.advance(2);
     EXPECT_EQ(hand->transform().position(), Vec3(0.5f, -1, 0));
+    EXPECT_EQ(game.engine().tweens().count(), 1u) << "each new motion replaced the last";
 }
 
 TEST(Effects, ShuffleIsInPlaceAndFair) {

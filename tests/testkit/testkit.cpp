@@ -1,8 +1,6 @@
 #include "testkit/testkit.h"
 
-#include <unistd.h>
-
-#include <cstring>
+#include <algorithm>
 #include <fstream>
 
 #include "platform/engine/ui.h"
@@ -12,20 +10,16 @@
 #if TIDEPOOL_HAVE_NET
 #include "platform/net/curl_web_client.h"
 #endif
+#if TIDEPOOL_HAVE_SDL
+#include "platform/sdl/surface_renderer.h"
+#endif
 
 namespace testkit {
 
-namespace fs = std::filesystem;
-
 Game::Game(GameOptions options) {
     if (options.dataDir.empty()) {
-        std::string tmpl = (fs::temp_directory_path() / "tidepool-test-XXXXXX").string();
-        std::vector<char> buf(tmpl.begin(), tmpl.end());
-        buf.push_back('\0');
-        if (::mkdtemp(buf.data())) {
-            dataDir_ = buf.data();
-            ownsDataDir_ = true;
-        }
+        ownDataDir_ = std::make_unique<TempDir>();
+        dataDir_ = ownDataDir_->path().string();
     } else {
         dataDir_ = options.dataDir;
     }
@@ -48,16 +42,49 @@ Game::Game(GameOptions options) {
     s.analytics = std::make_unique<services::JournalAnalytics>(journal, s.web.get());
     services::install(std::move(s));
     engine_->addPoller(services::pollAll);
+    attachRenderer(options.frames);
     if (options.registerScreens) screens::registerAll(*engine_);
 }
 
 Game::~Game() {
+    // The renderer writes its diagnostics to the engine's log, so it goes first.
+    backend_.setRenderer(nullptr);
     engine_.reset();
     services::install({});
-    if (ownsDataDir_) {
-        std::error_code ec;
-        fs::remove_all(dataDir_, ec);
+}
+
+void Game::attachRenderer(Frames frames) {
+    if (frames == Frames::None) return;
+#if TIDEPOOL_HAVE_SDL
+    auto renderer = sdl::SurfaceRenderer::create(backend_.screenSize(), &drawingError_);
+    if (!renderer) return;
+    // A sprite that cannot be drawn is an error line like any other, for the test to see.
+    renderer->setLog(&engine_->log());
+    backend_.setRenderer(std::move(renderer));
+    backend_.setRenderEveryFrame(frames == Frames::Every);
+#else
+    drawingError_ = "the tests are built without the desktop backend, which draws the frames";
+#endif
+}
+
+Image Game::shot() {
+    Image out;
+#if TIDEPOOL_HAVE_SDL
+    auto* renderer = dynamic_cast<sdl::SurfaceRenderer*>(backend_.renderer());
+    if (!renderer) return out;
+    renderer->render(engine_->buildFrame());
+    engine::Vec2 size = renderer->size();
+    out.width = static_cast<int>(size.x);
+    out.height = static_cast<int>(size.y);
+    out.pixels.reserve(static_cast<size_t>(out.width) * static_cast<size_t>(out.height));
+    for (int y = 0; y < out.height; ++y) {
+        for (int x = 0; x < out.width; ++x) {
+            sdl::Rgba p = renderer->pixel(x, y);
+            out.pixels.push_back({p.r, p.g, p.b, p.a});
+        }
     }
+#endif
+    return out;
 }
 
 void Game::loadScreen(const std::string& name) {
@@ -75,8 +102,12 @@ void Game::frames(int n) {
 }
 
 void Game::advance(double seconds) {
-    double until = now() + seconds - 1e-9;
-    while (now() < until) frame();
+    advanceTo(now() + seconds);
+}
+
+void Game::advanceTo(double time) {
+    // Frame times are sums of 1/60 s, so a time asked for as such may fall a rounding short.
+    while (now() < time - 1e-9) frame();
 }
 
 engine::Vec2 Game::toScreen(engine::Vec2 world) {
@@ -162,71 +193,41 @@ int Game::objectsNamed(const std::string& name) {
     return n;
 }
 
-bool Game::logged(const std::string& text) {
-    for (const auto& l : log())
-        if (l.text == text) return true;
-    return false;
+size_t Game::logCount(const std::string& text) {
+    return static_cast<size_t>(
+        std::count_if(log().begin(), log().end(), [&](const auto& l) { return l.text == text; }));
 }
 
-MonkeyReport runMonkey(Game& game, double seconds, uint64_t seed, bool allowBack) {
-    MonkeyReport report;
-    engine::Random rnd(seed);
-    size_t errorsBefore = game.errorCount();
-    double end = game.now() + seconds;
-    engine::Vec2 screen = game.backend().screenSize();
-    auto& in = game.backend().input();
-    // Kept on the screen, the monkey leaves the back button alone as well as the back key.
-    auto wayOut = [&](engine::Vec2 bottomLeft) {
-        if (allowBack) return false;
-        engine::GameObject* back = game.world().findInScreen("BackBar/BackBtn");
-        auto* rt = back ? back->getComponent<engine::RectTransform>() : nullptr;
-        return rt && rt->rect().contains({bottomLeft.x, screen.y - bottomLeft.y});
-    };
-    while (game.now() < end) {
-        int what = rnd.range(0, 100);
-        engine::Vec2 p{rnd.range(0.f, screen.x), rnd.range(0.f, screen.y)};
-        if (what < 85 && wayOut(p)) {
-            game.frame();
-        } else if (what < 60) {
-            ++report.taps;
-            in.pointerPressed = true;
-            in.pointerPosition = p;
-            game.frame();
-            in.pointerPressed = false;
-            game.frame();
-        } else if (what < 85) {
-            ++report.drags;
-            in.pointerPressed = true;
-            in.pointerPosition = p;
-            game.frame();
-            int steps = rnd.range(2, 40);
-            engine::Vec2 d{rnd.range(-40.f, 40.f), rnd.range(-40.f, 40.f)};
-            for (int i = 0; i < steps; ++i) {
-                in.pointerPosition = in.pointerPosition + d;
-                game.frame();
-            }
-            in.pointerPressed = false;
-            game.frame();
-        } else if (what < 87 && allowBack) {
-            ++report.backs;
-            game.back();
-        } else {
-            game.frames(rnd.range(1, 90));
-        }
-        report.maxObjects = std::max(report.maxObjects, game.world().objectCount());
-    }
-    in.pointerPressed = false;
-    game.frame();
-    report.finalObjects = game.world().objectCount();
-    const auto& lines = game.log();
-    size_t seen = 0;
-    for (const auto& l : lines) {
-        if (l.level != engine::LogLevel::Error) continue;
-        if (seen++ < errorsBefore) continue;
-        report.errorLines.push_back(l.text);
-    }
-    report.errors = report.errorLines.size();
-    return report;
+std::vector<std::string> Game::logStartingWith(const std::string& prefix) {
+    std::vector<std::string> out;
+    for (const auto& l : log())
+        if (l.text.starts_with(prefix)) out.push_back(l.text);
+    return out;
+}
+
+double Game::logTime(const std::string& text) {
+    for (const auto& l : log())
+        if (l.text == text) return l.time;
+    return -1;
+}
+
+size_t Game::soundCount(const std::string& clip) {
+    const auto& played = backend_.recorder().played();
+    return static_cast<size_t>(
+        std::count_if(played.begin(), played.end(), [&](const auto& p) { return p.clip == clip; }));
+}
+
+size_t Game::played(const std::string& prefix) {
+    const auto& played = backend_.recorder().played();
+    return static_cast<size_t>(std::count_if(
+        played.begin(), played.end(), [&](const auto& p) { return p.clip.starts_with(prefix); }));
+}
+
+const headless::PlayedSound* Game::lastPlayed(const std::string& clip) {
+    const auto& played = backend_.recorder().played();
+    for (auto it = played.rbegin(); it != played.rend(); ++it)
+        if (it->clip == clip) return &*it;
+    return nullptr;
 }
 
 namespace {

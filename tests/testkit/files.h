@@ -1,0 +1,57 @@
+// Files a test makes and reads back: a temporary folder that goes with the test, and PNG pictures
+// read into memory, so a test looks at what the game wrote without touching the desktop backend.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/engine/math.h"
+
+namespace testkit {
+
+/// A fresh folder under the system's temporary folder, removed with everything in it at the end
+/// of its scope.
+class TempDir {
+public:
+    explicit TempDir(const std::string& prefix = "tidepool-test");
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    /// Empty when the folder could not be made.
+    const std::filesystem::path& path() const { return path_; }
+    std::string file(const std::string& name) const { return (path_ / name).string(); }
+
+private:
+    std::filesystem::path path_;
+};
+
+/// How many plain files `folder` holds (not counting folders): a writer that leaves no temporary
+/// file behind leaves only its own.
+size_t filesIn(const std::filesystem::path& folder);
+
+/// One pixel, 0-255 per channel.
+struct Rgba {
+    uint8_t r = 0, g = 0, b = 0, a = 0;
+    constexpr bool operator==(const Rgba&) const = default;
+};
+
+/// A picture in memory, rows from the top.
+struct Image {
+    int width = 0, height = 0;
+    std::vector<Rgba> pixels;
+
+    bool empty() const { return pixels.empty(); }
+    /// The pixel at (x, y) from the top left; transparent outside the picture.
+    Rgba at(int x, int y) const;
+    Rgba at(engine::Vec2 topLeft) const {
+        return at(static_cast<int>(topLeft.x), static_cast<int>(topLeft.y));
+    }
+};
+
+/// Reads a PNG file; an empty image, with the reason in `error`, when it cannot.
+Image readPng(const std::string& path, std::string* error = nullptr);
+
+}  // namespace testkit
