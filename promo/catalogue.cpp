@@ -4,6 +4,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "platform/services/web.h"
+
 namespace promo {
 
 using nlohmann::json;
@@ -112,6 +114,24 @@ bool readAccountList(const std::string& input, const std::string& accountKey,
         }
     }
     return true;
+}
+
+std::string serverAddress(const std::string& base, const std::string& relative) {
+    std::string out = base;
+    size_t start = 0;
+    bool first = true;
+    while (start <= relative.size()) {
+        size_t end = relative.find('/', start);
+        if (end == std::string::npos) end = relative.size();
+        std::string segment = relative.substr(start, end - start);
+        if (!segment.empty() && segment != "." && segment != "..") {
+            if (!first) out += '/';
+            out += services::percentEncode(segment);
+            first = false;
+        }
+        start = end + 1;
+    }
+    return out;
 }
 
 bool parseHtmlColor(const std::string& s, engine::Color& out) {

@@ -50,6 +50,11 @@ bool readAccountList(const std::string& text, const std::string& accountKey,
                      const std::string& packageName, std::vector<ListedBundle>& out,
                      std::string& error);
 
+/// The address of `relative` (a catalogue's file name or icon path) on the web server at `base`:
+/// each segment percent-encoded, "." and ".." segments dropped, so a path from a catalogue can
+/// neither change the address's query nor climb out of the server's folder.
+std::string serverAddress(const std::string& base, const std::string& relative);
+
 /// An HTML colour "#RGB", "#RGBA", "#RRGGBB" or "#RRGGBBAA"; false (and `out` untouched) for
 /// anything else.
 bool parseHtmlColor(const std::string& text, engine::Color& out);

@@ -120,7 +120,7 @@ engine::Routine FirebaseJsonLoad::RequestFile(Chain chain) {
         log.info(chain.prefix + "2 -> Varnel Server " + chain.what +
                  " Ref Link Create Success Get Json Data" + task->exception);
         chain.counter += 1;
-        co_await DownloadFile(chain, varnelServerLink + chain.file);
+        co_await DownloadFile(chain, serverAddress(varnelServerLink, chain.file));
     } else {
         log.info(chain.prefix + "1 -> Firebase " + chain.what +
                  " Ref Link Create Success Get Json Data" + task->url);
@@ -142,7 +142,7 @@ engine::Routine FirebaseJsonLoad::DownloadFile(Chain chain, std::string address)
             log.info(
                 "FirebaseJsonLoad 2-4 -> Varnel Server AllApp Ref Link Create Success Get "
                 "Json Data");
-        co_await DownloadFile(chain, varnelServerLink + chain.file);
+        co_await DownloadFile(chain, serverAddress(varnelServerLink, chain.file));
         co_return;
     }
     if (!request->ok()) {
@@ -297,7 +297,7 @@ engine::Routine FirebaseJsonLoad::LoadImage(AllAppsKrandle app) {
     co_await answered;
     if (task->faulted || task->cancelled) {
         engine().log().info(" Loaded varnel server image -> Error : " + task->exception);
-        co_await DownloadImage(app.AppName, varnelServerLink + app.Icon, app.Icon);
+        co_await DownloadImage(app.AppName, serverAddress(varnelServerLink, app.Icon), app.Icon);
     } else {
         engine().log().info(" Loaded Firebase image ");
         co_await DownloadImage(app.AppName, task->url, app.Icon);
@@ -318,7 +318,7 @@ engine::Routine FirebaseJsonLoad::DownloadImage(std::string key, std::string add
         engine().log().info("Error Loading Image " + error);
         // A failed server download is final.
         if (address.find(varnelServerLink) == std::string::npos)
-            co_await DownloadImage(key, varnelServerLink + path, path);
+            co_await DownloadImage(key, serverAddress(varnelServerLink, path), path);
         co_return;
     }
     engine().log().info(" Loaded Image " + key);

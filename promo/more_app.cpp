@@ -114,7 +114,7 @@ engine::Routine OrvalisMoreAppScrollTileCS::FetchIcon(std::string path) {
     if (task->faulted || task->cancelled) {
         engine().log().info(" Loaded varnel server image -> Error : " + task->exception);
         if (FirebaseJsonLoad* l = FirebaseJsonLoad::instance)
-            co_await DownloadIcon(l->varnelServerLink + path);
+            co_await DownloadIcon(serverAddress(l->varnelServerLink, path));
     } else {
         engine().log().info(" Loaded Firebase image ");
         co_await DownloadIcon(task->url);
@@ -142,7 +142,7 @@ engine::Routine OrvalisMoreAppScrollTileCS::DownloadIcon(std::string address) {
         if (FirebaseFailed) co_return;
         FirebaseFailed = true;
         if (FirebaseJsonLoad* l = FirebaseJsonLoad::instance)
-            co_await DownloadIcon(l->varnelServerLink + gameImageLink);
+            co_await DownloadIcon(serverAddress(l->varnelServerLink, gameImageLink));
         co_return;
     }
     if (gameImage) gameImage->texture = icon;

@@ -191,3 +191,20 @@ TEST(Catalogue, AccountTable) {
         EXPECT_EQ(a.developerPage, c.page);
     }
 }
+
+TEST(Catalogue, ServerAddressesKeepTheirPathsToThemselves) {
+    const std::string base = "https://files.example/apps/";
+    struct Case {
+        const char* relative;
+        const char* address;
+    };
+    const Case cases[] = {
+        {"qel_android_all_apps.json", "https://files.example/apps/qel_android_all_apps.json"},
+        {"icons/bubble bath.png", "https://files.example/apps/icons/bubble%20bath.png"},
+        {"icons//x.png", "https://files.example/apps/icons/x.png"},
+        {"../../secret", "https://files.example/apps/secret"},
+        {"a.png?token=1#x", "https://files.example/apps/a.png%3Ftoken%3D1%23x"},
+        {"", "https://files.example/apps/"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(promo::serverAddress(base, c.relative), c.address);
+}
