@@ -18,6 +18,7 @@ void registerMusicalNotesScreen(engine::Engine& engine);
 void registerJigsawPuzzleScreen(engine::Engine& engine);
 void registerSeaBubblePopScreen(engine::Engine& engine);
 void registerMermaidRhymesScreen(engine::Engine& engine);
+void registerVehiclePlayScreen(engine::Engine& engine);
 }  // namespace activities
 
 namespace screens {
@@ -43,6 +44,7 @@ void registerAll(engine::Engine& engine) {
     activities::registerJigsawPuzzleScreen(engine);
     activities::registerSeaBubblePopScreen(engine);
     activities::registerMermaidRhymesScreen(engine);
+    activities::registerVehiclePlayScreen(engine);
 }
 
 }  // namespace screens
