@@ -12,6 +12,7 @@ void registerMermaidHiddenObjectScreen(engine::Engine& engine);
 void registerShadowMatchingScreen(engine::Engine& engine);
 void registerPegPuzzleScreen(engine::Engine& engine);
 void registerMusicalNotesScreen(engine::Engine& engine);
+void registerMusicalInstrumentScreen(engine::Engine& engine);
 }  // namespace activities
 
 namespace screens {
@@ -31,6 +32,7 @@ void registerAll(engine::Engine& engine) {
     activities::registerShadowMatchingScreen(engine);
     activities::registerPegPuzzleScreen(engine);
     activities::registerMusicalNotesScreen(engine);
+    activities::registerMusicalInstrumentScreen(engine);
 }
 
 }  // namespace screens
