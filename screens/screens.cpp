@@ -19,6 +19,7 @@ void registerJigsawPuzzleScreen(engine::Engine& engine);
 void registerSeaBubblePopScreen(engine::Engine& engine);
 void registerMermaidRhymesScreen(engine::Engine& engine);
 void registerVehiclePlayScreen(engine::Engine& engine);
+void registerMusicalInstrumentScreen(engine::Engine& engine);
 }  // namespace activities
 
 namespace screens {
@@ -45,6 +46,7 @@ void registerAll(engine::Engine& engine) {
     activities::registerSeaBubblePopScreen(engine);
     activities::registerMermaidRhymesScreen(engine);
     activities::registerVehiclePlayScreen(engine);
+    activities::registerMusicalInstrumentScreen(engine);
 }
 
 }  // namespace screens

@@ -18,6 +18,15 @@ int Transform::siblingIndex() const {
     return it == list.end() ? -1 : static_cast<int>(it - list.begin());
 }
 
+void Transform::setSiblingIndex(int index) {
+    auto& list = parent_ ? parent_->transform().children_ : owner_->world().roots_;
+    auto it = std::find(list.begin(), list.end(), owner_);
+    if (it == list.end()) return;
+    list.erase(it);
+    const size_t at = std::min(static_cast<size_t>(std::max(index, 0)), list.size());
+    list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), owner_);
+}
+
 Affine Transform::localMatrix() const {
     // Turns about x and y show as a squash of the other axis: edge-on at 90 degrees.
     float sx = localScale.x * std::cos(localEulerAngles.y * kDegToRad);

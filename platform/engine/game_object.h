@@ -38,6 +38,9 @@ public:
     GameObject* child(size_t i) const { return i < children_.size() ? children_[i] : nullptr; }
     /// Index among the parent's children (or among the roots).
     int siblingIndex() const;
+    /// Moves the object to `index` among its siblings, the others keeping their order; an index
+    /// past the end makes it the last.
+    void setSiblingIndex(int index);
     /// Re-parents; with `worldPositionStays` the world position is kept (rotation and scale are
     /// kept as local values, which is what 2D game code expects).
     void setParent(GameObject* parent, bool worldPositionStays = true);

@@ -197,6 +197,37 @@ TEST(World, ChildOfADestroyedParentGoesWithIt) {
     EXPECT_FALSE(moved);
 }
 
+TEST(World, SetSiblingIndexMovesOneObjectAmongItsSiblings) {
+    struct Case {
+        const char* moved;
+        int index;
+        const char* order;
+    };
+    const Case cases[] = {
+        {"D", 1, "ADBC"}, {"A", 2, "BCAD"}, {"B", 99, "ACDB"}, {"C", -3, "CABD"}, {"A", 0, "ABCD"},
+    };
+    for (const Case& c : cases) {
+        testkit::Game game(testkit::GameOptions::bare());
+        GameObject& parent = game.world().createObject("Parent");
+        for (const char* name : {"A", "B", "C", "D"}) {
+            game.world().createObject(name, &parent);
+            game.world().createObject(name);  // the same again as a root
+        }
+        auto orderOf = [](const std::vector<GameObject*>& list) {
+            std::string order;
+            for (GameObject* o : list) order += o->name == "Parent" ? "" : o->name;
+            return order;
+        };
+        parent.findChild(c.moved)->transform().setSiblingIndex(c.index);
+        EXPECT_EQ(orderOf(parent.transform().children()), c.order) << c.moved << " to " << c.index;
+        // Among the roots "Parent" comes first, so the same move lands one place earlier.
+        GameObject* root = nullptr;
+        for (GameObject* r : game.world().roots()) root = r->name == c.moved ? r : root;
+        root->transform().setSiblingIndex(c.index + 1);
+        EXPECT_EQ(orderOf(game.world().roots()), c.order) << c.moved << " to " << c.index;
+    }
+}
+
 TEST(World, FindInScreenPassesOverKeptRoots) {
     // A kept service made on an earlier screen comes first in the hierarchy; a screen that looks
     // for its own "Canvas" must not get the service's.

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Check built instrument note clips by ear's measures: every clip named `note_<pitch>.ogg` (say
-`note_c5.ogg`, `note_fs4.ogg` for F sharp 4) under the given folders must
+`note_c5.ogg`, `note_fs4.ogg` for F sharp 4), or `<instrument>_note_<pitch>.ogg` where one folder
+holds the same pitch on several instruments (`harp_note_c5.ogg`), under the given folders must
 
   - sound its pitch: the fundamental, measured after the attack, within 8 cents of equal
     temperament at A4 = 440 Hz, and clearly the note's (an octave slip counts as wrong);
@@ -24,7 +25,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import audio  # noqa: E402
 
 STEPS = {"c": 0, "d": 2, "e": 4, "f": 5, "g": 7, "a": 9, "b": 11}
-NAME = re.compile(r"^note_([a-g])(s|b)?(\d)\.ogg$")
+NAME = re.compile(r"^(?:[a-z0-9]+_)?note_([a-g])(s|b)?(\d)\.ogg$")
 TOLERANCE_CENTS = 8.0
 SILENT_DB = -50.0
 

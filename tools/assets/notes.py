@@ -16,6 +16,8 @@ Note list format ('#' starts a comment; tokens are separated by spaces or line e
   Parts:
     track INSTRUMENT   starts a part; INSTRUMENT is a name from INSTRUMENTS below or a General
                        MIDI program number 0-127. The part starts at beat 0.
+    track drums        starts a part on the General MIDI drum kit: each pitch is a drum, by its
+                       General MIDI key (C2 bass drum, D2 snare, Db3 crash cymbal, Bb4 maracas ...)
     velocity N         1-127 for the notes that follow (default 80)
     volume N           channel volume 0-127 (default 100)
     pan N              -64 (left) .. 63 (right) (default 0)
@@ -47,6 +49,9 @@ INSTRUMENTS = {
     "recorder": 74, "pan_flute": 75, "whistle": 78, "ocarina": 79, "warm_pad": 89, "kalimba": 108,
     "steel_drums": 114,
 }
+
+# General MIDI plays the drum kit on the tenth channel.
+DRUM_CHANNEL = 9
 
 STEPS = {"C": 0, "D": 2, "E": 4, "F": 5, "G": 7, "A": 9, "B": 11}
 
@@ -86,6 +91,7 @@ def beats(text):
 
 class Part:
     def __init__(self, program):
+        # None for the drum kit, which is a channel of its own rather than a program.
         self.program = program
         self.volume = 100
         self.pan = 0
@@ -148,7 +154,7 @@ def parse(path):
             if word == "track":
                 name = arg()
                 program = INSTRUMENTS.get(name)
-                if program is None:
+                if program is None and name != "drums":
                     program = _int(name, 0, 127, f"instrument '{name}'")
                 part = Part(program)
                 piece.parts.append(part)
@@ -241,12 +247,13 @@ def midi_bytes(piece, repeats=1, extra_beats=Fraction(0)):
     tempo_us = int(round(60_000_000 / piece.tempo))
     conductor = _track([(0, 0, b"\xff\x51\x03" + tempo_us.to_bytes(3, "big"))], end_tick)
     tracks = [conductor]
-    channels = [c for c in range(16) if c != 9]
-    if len(piece.parts) > len(channels):
+    channels = iter(c for c in range(16) if c != DRUM_CHANNEL)
+    if sum(p.program is not None for p in piece.parts) > 15:
         raise NoteListError("too many tracks")
-    for part, ch in zip(piece.parts, channels):
-        events = [
-            (0, 0, bytes([0xC0 | ch, part.program])),
+    for part in piece.parts:
+        ch = DRUM_CHANNEL if part.program is None else next(channels)
+        events = [] if part.program is None else [(0, 0, bytes([0xC0 | ch, part.program]))]
+        events += [
             (0, 0, bytes([0xB0 | ch, 7, part.volume])),
             (0, 0, bytes([0xB0 | ch, 10, part.pan + 64])),
             (0, 0, bytes([0xB0 | ch, 91, part.reverb])),
