@@ -51,17 +51,6 @@ void parkHand(const engine::Ref<shell::HandHint>& hand) {
     if (hand) hand->HideHandHintOutOfScreen();
 }
 
-// Other children of the parent are moved behind the object until it stands at `index`.
-void setSiblingIndex(GameObject& object, int index) {
-    GameObject* parent = object.transform().parent();
-    if (!parent) return;
-    while (object.transform().siblingIndex() > index) {
-        GameObject* after = parent->transform().child(static_cast<size_t>(index));
-        after->transform().setParent(nullptr, false);
-        after->transform().setParent(parent, false);
-    }
-}
-
 }  // namespace
 
 std::string pegSpriteName(const engine::Sprite* sprite) {
@@ -160,7 +149,7 @@ void pegPuzzleScript::instanPrefab() {
     copy.transform().setPosition({at.x, at.y, 0});
     copy.transform().localEulerAngles = {0, 0, 0};
     copy.transform().setParent(&gameObject());
-    setSiblingIndex(copy, 5);
+    copy.transform().setSiblingIndex(5);
     cloned = &copy;
 }
 
