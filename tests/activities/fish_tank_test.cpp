@@ -174,7 +174,7 @@ TEST_F(FishTank, EighteenFishSwimOnThreeBeltsAndTheShadowOfFishZeroWaits) {
     ShadowMatchFish& s = shadow();
     EXPECT_EQ(s.selectedIndex, 0);
     EXPECT_EQ(s.ObjectType, ShadowMatchFish::kShadow);
-    EXPECT_EQ(s.sR->color, engine::Color(0, 0, 0, 0.5f));
+    EXPECT_EQ(s.sR->color, (engine::Color{0, 0, 0, 0.5f}));
     EXPECT_EQ(s.sR->sprite, s.FishImg[0]);
     EXPECT_FALSE(s.animCtrl->enabled());
     EXPECT_EQ(s.sR->flipX, mirrored(0));

@@ -139,7 +139,7 @@ TEST_F(ShadowMatching, FourDifferentShadowsSwimInASecondApartThenALiveFishFliesT
         EXPECT_EQ(s.selectedIndex, manager().FishIndex[i]);
         EXPECT_EQ(s.ObjectType, ShadowMatchFish::kShadow);
         EXPECT_EQ(s.sR->sprite, s.FishImg[static_cast<size_t>(s.selectedIndex)]);
-        EXPECT_EQ(s.sR->color, engine::Color(0, 0, 0, 0.5f));
+        EXPECT_EQ(s.sR->color, (engine::Color{0, 0, 0, 0.5f}));
         EXPECT_EQ(s.sR->sortingOrder, 10);
         EXPECT_FALSE(s.animCtrl->enabled());
         EXPECT_TRUE(s.isTouchDisabled);

@@ -58,22 +58,41 @@ void pressPart(engine::Behaviour& handler, engine::Ref<engine::GameObject>& pres
                const std::vector<const engine::AudioClip*>& clips, engine::Vec3 pressScale,
                float pressTime);
 
-/// A key handler whose parts squash when tapped: to (`scaleX`, `scaleY`, 0) in `time` seconds,
-/// then back to full size in the same time.
-template <class Self, float scaleX, float scaleY, float time>
+/// A key handler whose parts squash when tapped: to (`Self::kScaleX`, `Self::kScaleY`, 0) in
+/// `Self::kTime` seconds, then back to full size in the same time.
+template <class Self>
 class SquashingKeys : public KeyHandler<Self> {
 public:
     void update() override {
-        pressPart(*this, this->pressKey, this->instrumentClips, {scaleX, scaleY, 0}, time);
+        pressPart(*this, this->pressKey, this->instrumentClips, {Self::kScaleX, Self::kScaleY, 0},
+                  Self::kTime);
     }
 };
 
-class drumScript : public SquashingKeys<drumScript, 0.8f, 1.f, 0.1f> {};
-class guitarScript : public SquashingKeys<guitarScript, 0.7f, 1.f, 0.2f> {};
-class harpScript : public SquashingKeys<harpScript, 0.8f, 1.f, 0.1f> {};
-class pianoScript : public SquashingKeys<pianoScript, 0.8f, 0.8f, 0.1f> {};
-class trumpetScript : public SquashingKeys<trumpetScript, 0.8f, 0.8f, 0.1f> {};
-class xyloScript : public SquashingKeys<xyloScript, 0.8f, 1.f, 0.1f> {};
+class drumScript : public SquashingKeys<drumScript> {
+public:
+    static constexpr float kScaleX = 0.8f, kScaleY = 1.f, kTime = 0.1f;
+};
+class guitarScript : public SquashingKeys<guitarScript> {
+public:
+    static constexpr float kScaleX = 0.7f, kScaleY = 1.f, kTime = 0.2f;
+};
+class harpScript : public SquashingKeys<harpScript> {
+public:
+    static constexpr float kScaleX = 0.8f, kScaleY = 1.f, kTime = 0.1f;
+};
+class pianoScript : public SquashingKeys<pianoScript> {
+public:
+    static constexpr float kScaleX = 0.8f, kScaleY = 0.8f, kTime = 0.1f;
+};
+class trumpetScript : public SquashingKeys<trumpetScript> {
+public:
+    static constexpr float kScaleX = 0.8f, kScaleY = 0.8f, kTime = 0.1f;
+};
+class xyloScript : public SquashingKeys<xyloScript> {
+public:
+    static constexpr float kScaleX = 0.8f, kScaleY = 1.f, kTime = 0.1f;
+};
 
 /// The rattles rock instead of squashing, one rock at a time.
 class rattleScript : public KeyHandler<rattleScript> {
