@@ -17,6 +17,7 @@ void registerPegPuzzleScreen(engine::Engine& engine);
 void registerMusicalNotesScreen(engine::Engine& engine);
 void registerJigsawPuzzleScreen(engine::Engine& engine);
 void registerSeaBubblePopScreen(engine::Engine& engine);
+void registerGrabCoinScreen(engine::Engine& engine);
 }  // namespace activities
 
 namespace screens {
@@ -41,6 +42,7 @@ void registerAll(engine::Engine& engine) {
     activities::registerMusicalNotesScreen(engine);
     activities::registerJigsawPuzzleScreen(engine);
     activities::registerSeaBubblePopScreen(engine);
+    activities::registerGrabCoinScreen(engine);
 }
 
 }  // namespace screens
