@@ -20,6 +20,7 @@ void registerSeaBubblePopScreen(engine::Engine& engine);
 void registerMermaidRhymesScreen(engine::Engine& engine);
 void registerVehiclePlayScreen(engine::Engine& engine);
 void registerMusicalInstrumentScreen(engine::Engine& engine);
+void registerGrabCoinScreen(engine::Engine& engine);
 }  // namespace activities
 
 namespace screens {
@@ -47,6 +48,7 @@ void registerAll(engine::Engine& engine) {
     activities::registerMermaidRhymesScreen(engine);
     activities::registerVehiclePlayScreen(engine);
     activities::registerMusicalInstrumentScreen(engine);
+    activities::registerGrabCoinScreen(engine);
 }
 
 }  // namespace screens
