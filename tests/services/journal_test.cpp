@@ -145,7 +145,10 @@ TEST(Journal, EveryLineIsWholeAfterKillsAtAnyPoint) {
             EXPECT_TRUE(wholeLines(dir.path / name)) << name;
         }
     }
-    EXPECT_GT(lines(dir.path / "journal.jsonl").size(), 0u);
+    // The writers may have rotated the journal just before a kill; between them the two files
+    // hold what was written.
+    EXPECT_GT(lines(dir.path / "journal.jsonl").size() + lines(dir.path / "journal.1.jsonl").size(),
+              0u);
 }
 
 TEST(Journal, StaysWithinItsCapByRotating) {
