@@ -88,7 +88,7 @@ namespace {
 // The panel opened on the cards with fifty apps whose icons all come from a local server: the
 // worst frame of the engine while they download and decode (goal: none over 16 ms).
 void BM_FramesWhileFiftyIconsDownload(benchmark::State& state) {
-    testkit::TempFolder root;
+    testkit::TempDir root;
     std::ifstream png(std::string(TIDEPOOL_TEST_ASSETS) + "/sprites/common/star.png",
                       std::ios::binary);
     const std::string icon((std::istreambuf_iterator<char>(png)), {});

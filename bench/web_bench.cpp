@@ -67,7 +67,7 @@ void writeIcon(const std::string& path, int seed) {
 
 void BM_FiftyIconsDownloading(benchmark::State& state) {
     constexpr int kIcons = 50;
-    testkit::TempFolder folder;
+    testkit::TempDir folder;
     folder.write("icons/.keep", "");
     for (int i = 0; i < kIcons; ++i)
         writeIcon(folder.file("icons/" + std::to_string(i) + ".png"), i);

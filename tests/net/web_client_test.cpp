@@ -61,7 +61,7 @@ protected:
         ASSERT_TRUE(server->ok()) << server->error();
     }
 
-    testkit::TempFolder folder;
+    testkit::TempDir folder;
     std::unique_ptr<testkit::ServerProcess> server;
     net::CurlWebClient web;
 };

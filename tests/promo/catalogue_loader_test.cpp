@@ -63,7 +63,7 @@ struct Catalogue {
 };
 
 struct LoaderRun {
-    testkit::TempFolder root;
+    testkit::TempDir root;
     testkit::Game game;
     std::unique_ptr<testkit::ServerProcess> server;
 

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/services/journal.h"
+#include "testkit/files.h"
 
 #if TIDEPOOL_HAVE_NET
 #include <chrono>
@@ -25,18 +26,6 @@ using services::JournalAnalytics;
 using services::JournalOptions;
 
 namespace {
-
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        std::string tmpl = (fs::temp_directory_path() / "tidepool-journal-XXXXXX").string();
-        path = ::mkdtemp(tmpl.data());
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-};
 
 std::vector<std::string> lines(const fs::path& file) {
     std::vector<std::string> out;
@@ -54,9 +43,9 @@ bool wholeLines(const fs::path& file) {
     return true;
 }
 
-JournalOptions in(const TempDir& dir) {
+JournalOptions in(const testkit::TempDir& dir) {
     JournalOptions o;
-    o.folder = dir.path.string();
+    o.folder = dir.path().string();
     return o;
 }
 
@@ -80,7 +69,7 @@ struct FakeWeb : services::WebClient {
 }  // namespace
 
 TEST(Journal, FirstUse) {
-    TempDir dir;
+    testkit::TempDir dir;
     JournalAnalytics journal(in(dir), nullptr, [] { return 1000.5; });
     journal.logEvent("Menu", "ignored", {{"a", "b"}});  // collection is still off
     ASSERT_EQ(journal.checkDependencies(), services::kAvailable);
@@ -99,8 +88,8 @@ TEST(Journal, FirstUse) {
 }
 
 TEST(Journal, AHalfWrittenLineIsCutWhenTheJournalOpens) {
-    TempDir dir;
-    std::ofstream(dir.path / "journal.jsonl") << "{\"event\":\"kept\"}\n{\"event\":\"to";
+    testkit::TempDir dir;
+    std::ofstream(dir.path() / "journal.jsonl") << "{\"event\":\"kept\"}\n{\"event\":\"to";
     JournalAnalytics journal(in(dir));
     ASSERT_EQ(journal.checkDependencies(), services::kAvailable);
     journal.setCollectionEnabled(true);
@@ -112,7 +101,7 @@ TEST(Journal, AHalfWrittenLineIsCutWhenTheJournalOpens) {
 }
 
 TEST(Journal, EveryLineIsWholeAfterKillsAtAnyPoint) {
-    TempDir dir;
+    testkit::TempDir dir;
     for (int round = 0; round < 12; ++round) {
         pid_t child = ::fork();
         ASSERT_GE(child, 0);
@@ -127,7 +116,7 @@ TEST(Journal, EveryLineIsWholeAfterKillsAtAnyPoint) {
         // Killed only once it is writing, at a different point each round.
         const auto size = [&] {
             std::error_code ec;
-            auto n = fs::file_size(dir.path / "journal.jsonl", ec);
+            auto n = fs::file_size(dir.path() / "journal.jsonl", ec);
             return ec ? 0 : n;
         };
         const auto before = size();
@@ -141,18 +130,19 @@ TEST(Journal, EveryLineIsWholeAfterKillsAtAnyPoint) {
         ASSERT_EQ(reopened.checkDependencies(), services::kAvailable);
     }
     for (const char* name : {"journal.jsonl", "journal.1.jsonl"}) {
-        if (fs::exists(dir.path / name)) {
-            EXPECT_TRUE(wholeLines(dir.path / name)) << name;
+        if (fs::exists(dir.path() / name)) {
+            EXPECT_TRUE(wholeLines(dir.path() / name)) << name;
         }
     }
     // The writers may have rotated the journal just before a kill; between them the two files
     // hold what was written.
-    EXPECT_GT(lines(dir.path / "journal.jsonl").size() + lines(dir.path / "journal.1.jsonl").size(),
-              0u);
+    EXPECT_GT(
+        lines(dir.path() / "journal.jsonl").size() + lines(dir.path() / "journal.1.jsonl").size(),
+        0u);
 }
 
 TEST(Journal, StaysWithinItsCapByRotating) {
-    TempDir dir;
+    testkit::TempDir dir;
     JournalOptions options = in(dir);
     options.maxBytes = 1000;
     JournalAnalytics journal(options);
@@ -160,14 +150,14 @@ TEST(Journal, StaysWithinItsCapByRotating) {
     journal.setCollectionEnabled(true);
     for (int i = 0; i < 100; ++i) journal.logEvent("Menu", "E" + std::to_string(i), {{"p", "v"}});
     EXPECT_LE(fs::file_size(journal.path()), 1000u);
-    EXPECT_LE(fs::file_size(dir.path / "journal.1.jsonl"), 1000u);
+    EXPECT_LE(fs::file_size(dir.path() / "journal.1.jsonl"), 1000u);
     auto last = lines(journal.path());
     ASSERT_FALSE(last.empty());
     EXPECT_EQ(nlohmann::json::parse(last.back())["event"], "E99");
 }
 
 TEST(Journal, UploadsInBatchesWithTheRunIdAndRetriesAFailedBatch) {
-    TempDir dir;
+    testkit::TempDir dir;
     FakeWeb web;
     double now = 0;
     JournalOptions options = in(dir);
@@ -209,7 +199,7 @@ TEST(Journal, UploadsInBatchesWithTheRunIdAndRetriesAFailedBatch) {
 }
 
 TEST(Journal, NothingIsUploadedWithoutAnEndpoint) {
-    TempDir dir;
+    testkit::TempDir dir;
     FakeWeb web;
     JournalAnalytics journal(in(dir), &web);
     ASSERT_EQ(journal.checkDependencies(), services::kAvailable);
@@ -222,8 +212,8 @@ TEST(Journal, NothingIsUploadedWithoutAnEndpoint) {
 
 #if TIDEPOOL_HAVE_NET
 TEST(Journal, BatchesReachACollectionEndpointOverHttp) {
-    TempDir dir;
-    testkit::TempFolder served;
+    testkit::TempDir dir;
+    testkit::TempDir served;
     served.write("index.html", "ok");
     testkit::ServerProcess server(served.path(), {"--log", served.file("requests.jsonl")});
     ASSERT_TRUE(server.ok()) << server.error();

@@ -114,7 +114,7 @@ protected:
         return *r;
     }
 
-    testkit::TempFolder folder;
+    testkit::TempDir folder;
     std::unique_ptr<testkit::ServerProcess> server;
     net::CurlWebClient web;
     std::unique_ptr<services::RestStorage> storage;

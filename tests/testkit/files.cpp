@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <fstream>
 
 namespace testkit {
 
@@ -18,6 +19,15 @@ TempDir::~TempDir() {
     if (path_.empty()) return;
     std::error_code ec;
     fs::remove_all(path_, ec);
+}
+
+void TempDir::write(const std::string& relative, const std::string& bytes) const {
+    std::filesystem::path target = file(relative);
+    std::filesystem::create_directories(target.parent_path());
+    std::filesystem::path temporary = target;
+    temporary += ".partial";
+    std::ofstream(temporary, std::ios::binary) << bytes;
+    std::filesystem::rename(temporary, target);
 }
 
 size_t filesIn(const fs::path& folder) {

@@ -23,6 +23,9 @@ public:
     /// Empty when the folder could not be made.
     const std::filesystem::path& path() const { return path_; }
     std::string file(const std::string& name) const { return (path_ / name).string(); }
+    /// Writes `bytes` to the file `relative`, making its folders; replaces it atomically, so a
+    /// server reading it meanwhile sees the old or the new contents.
+    void write(const std::string& relative, const std::string& bytes) const;
 
 private:
     std::filesystem::path path_;

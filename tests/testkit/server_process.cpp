@@ -35,25 +35,6 @@ std::string readLine(int fd, std::chrono::steady_clock::time_point deadline) {
 
 }  // namespace
 
-TempFolder::TempFolder() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "tidepool-served-XXXXXX").string();
-    if (::mkdtemp(tmpl.data())) path_ = tmpl;
-}
-
-TempFolder::~TempFolder() {
-    std::error_code ec;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-}
-
-void TempFolder::write(const std::string& relative, const std::string& bytes) const {
-    std::filesystem::path target = file(relative);
-    std::filesystem::create_directories(target.parent_path());
-    std::filesystem::path temporary = target;
-    temporary += ".partial";
-    std::ofstream(temporary, std::ios::binary) << bytes;
-    std::filesystem::rename(temporary, target);
-}
-
 ServerProcess::ServerProcess(const std::string& root, std::vector<std::string> arguments) {
     int in[2], out[2];
     if (::pipe(in) != 0) {

@@ -8,26 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "testkit/files.h"
+
 namespace testkit {
-
-/// A temporary folder, removed with everything in it when the object goes.
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::string& path() const { return path_; }
-    /// path() + "/" + relative.
-    std::string file(const std::string& relative) const { return path_ + "/" + relative; }
-    /// Writes `bytes` to the file `relative`, making its folders; replaces it atomically, so a
-    /// server reading it meanwhile sees the old or the new contents.
-    void write(const std::string& relative, const std::string& bytes) const;
-
-private:
-    std::string path_;
-};
 
 class ServerProcess {
 public:
