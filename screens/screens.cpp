@@ -15,6 +15,7 @@ void registerShadowMatchingScreen(engine::Engine& engine);
 void registerPegPuzzleScreen(engine::Engine& engine);
 void registerMusicalNotesScreen(engine::Engine& engine);
 void registerJigsawPuzzleScreen(engine::Engine& engine);
+void registerPopitScreen(engine::Engine& engine);
 }  // namespace activities
 
 namespace screens {
@@ -37,6 +38,7 @@ void registerAll(engine::Engine& engine) {
     activities::registerPegPuzzleScreen(engine);
     activities::registerMusicalNotesScreen(engine);
     activities::registerJigsawPuzzleScreen(engine);
+    activities::registerPopitScreen(engine);
 }
 
 }  // namespace screens
