@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -28,8 +29,9 @@ constexpr double kFrame = 1.0 / 60;
 constexpr int kBubbles = 16;
 
 class Popit : public ::testing::Test {
-public:  // the cases of a table play through the fixture
+protected:
     testkit::Game game;
+    double start = 0;
 
     void SetUp() override { load(); }
 
@@ -40,7 +42,6 @@ public:  // the cases of a table play through the fixture
         start = game.now();
         ASSERT_EQ(manager().Pop.size(), static_cast<size_t>(kBubbles));
     }
-    double start = 0;
 
     PopitManager& manager() { return *game.world().findInScreen<PopitManager>("PopitManager"); }
     PopitPop& bubble(int i) { return *manager().Pop[static_cast<size_t>(i)]; }

@@ -160,7 +160,7 @@ void build(World& w) {
     std::vector<Vec2> at = flower();
     for (size_t i = 0; i < at.size(); ++i)
         manager.Pop.push_back(&bubble(kit, toy, static_cast<int>(i), at[i], puff));
-    for (Design& d : designs()) manager.PopColor.push_back({kit.sprite(d.sprite), d.colours});
+    for (const Design& d : designs()) manager.PopColor.push_back({kit.sprite(d.sprite), d.colours});
 
     manager.ps = screens::celebrationTemplate();
     manager.HintPrefab = screens::handHintTemplate();
