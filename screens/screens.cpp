@@ -21,6 +21,7 @@ void registerMermaidRhymesScreen(engine::Engine& engine);
 void registerVehiclePlayScreen(engine::Engine& engine);
 void registerMusicalInstrumentScreen(engine::Engine& engine);
 void registerGrabCoinScreen(engine::Engine& engine);
+void registerPopitScreen(engine::Engine& engine);
 }  // namespace activities
 
 namespace screens {
@@ -49,6 +50,7 @@ void registerAll(engine::Engine& engine) {
     activities::registerVehiclePlayScreen(engine);
     activities::registerMusicalInstrumentScreen(engine);
     activities::registerGrabCoinScreen(engine);
+    activities::registerPopitScreen(engine);
 }
 
 }  // namespace screens
