@@ -16,6 +16,7 @@ void registerPegPuzzleScreen(engine::Engine& engine);
 void registerMusicalNotesScreen(engine::Engine& engine);
 void registerJigsawPuzzleScreen(engine::Engine& engine);
 void registerSeaBubblePopScreen(engine::Engine& engine);
+void registerSupShellScreen(engine::Engine& engine);
 }  // namespace activities
 
 namespace screens {
@@ -39,6 +40,7 @@ void registerAll(engine::Engine& engine) {
     activities::registerMusicalNotesScreen(engine);
     activities::registerJigsawPuzzleScreen(engine);
     activities::registerSeaBubblePopScreen(engine);
+    activities::registerSupShellScreen(engine);
 }
 
 }  // namespace screens
