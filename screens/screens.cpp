@@ -22,6 +22,7 @@ void registerVehiclePlayScreen(engine::Engine& engine);
 void registerMusicalInstrumentScreen(engine::Engine& engine);
 void registerGrabCoinScreen(engine::Engine& engine);
 void registerPopitScreen(engine::Engine& engine);
+void registerSupShellScreen(engine::Engine& engine);
 }  // namespace activities
 
 namespace screens {
@@ -51,6 +52,7 @@ void registerAll(engine::Engine& engine) {
     activities::registerMusicalInstrumentScreen(engine);
     activities::registerGrabCoinScreen(engine);
     activities::registerPopitScreen(engine);
+    activities::registerSupShellScreen(engine);
 }
 
 }  // namespace screens
