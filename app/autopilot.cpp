@@ -11,11 +11,7 @@ Autopilot::Autopilot(engine::Engine& engine, headless::HeadlessBackend& backend,
 
 engine::Vec2 Autopilot::toScreen(const ScriptEvent& e) const {
     engine::Vec2 screen = backend_.screenSize();
-    if (e.world) {
-        engine::Camera* cam = engine::Camera::main(engine_.world());
-        if (!cam) return {screen.x / 2, screen.y / 2};
-        return cam->worldToScreen(e.point, screen);
-    }
+    if (e.world) return engine_.worldToScreen(e.point);
     // Reference pixels with the origin top left, as on a screenshot.
     return {e.point.x * screen.x / 1080.f, screen.y - e.point.y * screen.y / 1920.f};
 }

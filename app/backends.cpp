@@ -1,11 +1,14 @@
 #include "app/backends.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/headless/headless.h"
 #include "platform/services/journal.h"
 #include "platform/services/services.h"
 #include "platform/services/storage.h"
+#include "promo/house_ads.h"
+#include "screens/kit/ad_overlay.h"
 #if TIDEPOOL_HAVE_NET
 #include "platform/net/curl_web_client.h"
 #endif
@@ -108,7 +111,7 @@ services::Deployment deployment(const nlohmann::json& config) {
 }  // namespace
 
 void installServices(const nlohmann::json& config, const std::string& dataDir,
-                     engine::Engine& engine) {
+                     engine::Engine& engine, bool noAds) {
     services::Services s;
     s.deployment = deployment(config);
     s.apps = std::make_unique<services::ListedApps>(texts(config, "installedApps"));
@@ -116,6 +119,14 @@ void installServices(const nlohmann::json& config, const std::string& dataDir,
     s.bannerUnit = text(ads, "bannerUnit");
     s.rectUnit = text(ads, "rectUnit");
     s.interstitialUnit = text(ads, "interstitialUnit");
+    // Without a network the game makes no ad manager at all.
+    if (!noAds && flag(ads, "enabled", true)) {
+        promo::HouseAdNetwork::Settings house;
+        if (auto l = ads.find("latencySeconds"); l != ads.end() && l->is_number())
+            house.latencySeconds = std::max(0.0, l->get<double>());
+        s.ads =
+            std::make_shared<promo::HouseAdNetwork>(engine, screens::adOverlayTemplate(), house);
+    }
     services::JournalOptions journal;
     journal.folder = dataDir.empty() ? dataDir : dataDir + "/analytics";
     const nlohmann::json& analytics = section(config, "analytics");

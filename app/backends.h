@@ -32,9 +32,10 @@ struct Backends {
 /// The backends for these options; a null `backend` and the reason in `error` when none can run.
 Backends makeBackends(const Options& options, std::string& error);
 
-/// Installs the outside services the game reaches (analytics journal in `dataDir`, ...) from the
-/// deployment settings, and has the engine poll them once a frame.
+/// Installs the outside services the game reaches (analytics journal in `dataDir`, the house ad
+/// network drawing on `engine` unless `noAds` or the setting `ads.enabled` is false, ...) from
+/// the deployment settings, and has the engine poll them once a frame.
 void installServices(const nlohmann::json& config, const std::string& dataDir,
-                     engine::Engine& engine);
+                     engine::Engine& engine, bool noAds);
 
 }  // namespace app

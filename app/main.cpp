@@ -127,7 +127,7 @@ int main(int argc, char** argv) {
     }
     if (!dataWarning.empty()) engine.log().warning(dataWarning);
     backends.attachLog(engine.log());
-    app::installServices(config, ec.dataDir, engine);
+    app::installServices(config, ec.dataDir, engine, opt.noAds);
     screens::registerAll(engine);
     std::string first = opt.scene.empty() ? std::string(screens::kFirstScreen) : opt.scene;
     if (!engine.hasScreen(first)) return refuse("no screen named " + first);

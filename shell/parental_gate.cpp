@@ -28,7 +28,8 @@ void ParentalGate::newTask() {
     for (size_t i = 0; i < labels.size() && i < numbers_.size(); ++i)
         if (labels[i]) labels[i]->text = std::to_string(numbers_[i]);
     if (question) {
-        question->text = std::string("For grown-ups: tap ") + kWords[task_[0]] + ", " +
+        // Two lines: the longest task is wider than the card on one.
+        question->text = std::string("For grown-ups:\ntap ") + kWords[task_[0]] + ", " +
                          kWords[task_[1]] + ", then " + kWords[task_[2]];
     }
 }

@@ -1,5 +1,7 @@
 #include "platform/engine/engine.h"
 
+#include <algorithm>
+
 #include "platform/engine/animator.h"
 #include "platform/engine/particles.h"
 #include "platform/engine/physics.h"
@@ -24,7 +26,7 @@ Engine::Engine(Backend& backend, EngineConfig config)
     ui_ = std::make_unique<UISystem>(*this);
     animation_ = std::make_unique<AnimationSystem>(*this);
     particles_ = std::make_unique<ParticleSystems>(*this);
-    input_.setScreenSize(backend_.screenSize());
+    input_.setScreenSize(screenSize());
     if (!config_.dataDir.empty()) settings_.open(config_.dataDir + "/settings.json");
 }
 
@@ -78,9 +80,38 @@ void Engine::requestCapture(const std::string& path) {
     captures_.push_back(path);
 }
 
+float Engine::bottomInset() const {
+    // Never the whole screen: the game keeps at least a row.
+    return std::min(bottomInset_, std::max(0.f, backend_.screenSize().y - 1));
+}
+
+Vec2 Engine::screenSize() const {
+    Vec2 s = backend_.screenSize();
+    return {s.x, s.y - bottomInset()};
+}
+
+Vec2 Engine::worldToScreen(Vec2 world) {
+    Vec2 screen = screenSize();
+    Camera* cam = Camera::main(*world_);
+    Vec2 p = cam ? cam->worldToScreen(world, screen) : screen / 2;
+    return {p.x, p.y + bottomInset()};
+}
+
 const DrawList& Engine::buildFrame() {
-    Vec2 screen = backend_.screenSize();
-    renderModel_.build(*world_, screen, frame_);
+    Vec2 game = screenSize();
+    renderModel_.build(*world_, game, frame_);
+    // Backends map the view and the reference frame onto the whole screen. Stretching both over
+    // the strip puts the game above it at its own scale: the world goes on below the view, and
+    // canvases keep the game screen's scale.
+    Vec2 full = backend_.screenSize();
+    frame_.screen = full;
+    frame_.reference = kReferenceResolution;
+    if (float inset = bottomInset(); inset > 0 && game.y > 0) {
+        float unitsPerPixel = frame_.view.h / game.y;
+        frame_.view.y -= inset * unitsPerPixel;
+        frame_.view.h += inset * unitsPerPixel;
+        frame_.reference.y = kReferenceResolution.y * full.y / game.y;
+    }
     particles_->appendDrawItems(frame_);
     ui_->appendDrawItems(frame_);
     sortDrawList(frame_);
@@ -90,7 +121,9 @@ const DrawList& Engine::buildFrame() {
 void Engine::step() {
     RawInput raw;
     double dt = backend_.beginFrame(raw);
-    input_.setScreenSize(backend_.screenSize());
+    // Positions in the game screen, which starts above the strip kept at the bottom.
+    raw.pointerPosition.y -= bottomInset();
+    input_.setScreenSize(screenSize());
     input_.beginFrame(raw);
     time_.advance(dt);
     // The rest of the frame; input was read above.

@@ -103,6 +103,21 @@ public:
     /// Runs one frame with the backend's time step and input.
     void step();
 
+    /// The screen the game is laid out in, in pixels: the backend's screen less the strip kept
+    /// at its bottom (`setBottomInset`). The camera, the canvases and the input's pointer
+    /// position and screen size all use it; only a canvas that `coversBottomInset` reaches
+    /// into the strip, and the world drawn goes on below the camera's view behind it.
+    Vec2 screenSize() const;
+    /// Keeps a strip this many pixels tall at the bottom of the screen out of the game's layout
+    /// (the ad overlay's banner stands there). Drawing and layout follow at once, the input
+    /// from the next frame on; 0 gives the whole screen back to the game.
+    void setBottomInset(float pixels) { bottomInset_ = pixels > 0 ? pixels : 0; }
+    float bottomInset() const;
+    /// Where the main camera shows a world point on the backend's screen (pixels, origin bottom
+    /// left, the strip included): what a pointer must press to touch it. The screen's centre
+    /// when there is no camera.
+    Vec2 worldToScreen(Vec2 world);
+
     /// Called every frame in step 5, after routines (web requests poll here).
     void addPoller(std::function<void()> poll) { pollers_.push_back(std::move(poll)); }
     /// Writes a PNG of this frame at its end; the result goes to the log on failure.
@@ -149,6 +164,7 @@ private:
     std::vector<std::function<void()>> pollers_;
     std::vector<std::string> captures_;
     int targetFrameRate_ = 60;
+    float bottomInset_ = 0;
     bool quit_ = false;
 };
 

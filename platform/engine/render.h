@@ -100,8 +100,9 @@ enum class DrawLayer { World, UI, Ads };
 /// One thing to draw, in world units for the world layer and in reference pixels for the UI and
 /// ad layers. Reference pixels (canvas pixels) have their origin at the top left of the screen
 /// and y pointing down; one of them is `Canvas::scaleFactor(screen)` =
-/// min(screen.x / 1080, screen.y / 1920) screen pixels, mapped without offset: a 9:16 screen
-/// is exactly 1080 × 1920 of them, a wider one is 1920 tall, a narrower one 1080 wide.
+/// min(screen.x / 1080, screen.y / 1920) screen pixels of the game screen, mapped without
+/// offset: a 9:16 screen is exactly 1080 × 1920 of them, a wider one is 1920 tall, a narrower
+/// one 1080 wide.
 ///
 /// A UI item is the quad of `rect`'s four corners, each mapped through `transform` to canvas
 /// pixels (`rect` is in the item's local space; `transform` is the identity unless a scale or a
@@ -141,6 +142,10 @@ struct DrawItem {
     std::string source;     // the object's name, for diagnostics
 };
 
+/// The world layer maps `view` onto the whole screen and the UI and ad layers scale by
+/// `reference` fitted into it. With a strip kept at the bottom (`Engine::setBottomInset`) both
+/// reach over the strip: the view goes on below the camera's, and `reference` is taller than
+/// 1080 × 1920 by the strip's share, so the game keeps its own scale above it.
 struct DrawList {
     Color background = Color::hex(0x0B4F6C);
     Rect view;    // world rectangle shown

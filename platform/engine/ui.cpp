@@ -51,8 +51,9 @@ void UISystem::walk(F&& visit) {
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
         return a->serial() < b->serial();
     });
-    Vec2 size = canvasSize();
+    Vec2 screen = engine_.screenSize();
     for (Canvas* c : roots) {
+        Vec2 size = c->rootSize(screen);
         UIFrame root{{0, 0, size.x, size.y}, {}};
         std::vector<const ScrollRect*> scrolls;
         walkNode(c->gameObject(), root, std::nullopt, true, *c, scrolls, visit);
@@ -93,11 +94,11 @@ void UISystem::removeCanvas(Canvas& canvas) {
 }
 
 Vec2 UISystem::canvasSize() const {
-    return Canvas::sizeFor(engine_.backend().screenSize());
+    return Canvas::sizeFor(engine_.screenSize());
 }
 
 Vec2 UISystem::screenToCanvas(Vec2 p) const {
-    Vec2 screen = engine_.backend().screenSize();
+    Vec2 screen = engine_.screenSize();
     float s = Canvas::scaleFactor(screen);
     return {p.x / s, (screen.y - p.y) / s};
 }

@@ -41,9 +41,10 @@ public:
     /// True when a raycast-target graphic lies under the pointer's current position.
     bool isPointerOverWidget();
 
-    /// Screen pixels (origin bottom left) to canvas pixels (origin top left).
+    /// Pixels of the game screen (origin bottom left, as the input gives them; below zero in
+    /// the strip under it) to canvas pixels (origin top left).
     Vec2 screenToCanvas(Vec2 screenPixelsBottomLeft) const;
-    /// The canvas size for the current screen.
+    /// The canvas size for the current game screen.
     Vec2 canvasSize() const;
     /// Lays out every active layout group and moves slider fills and handles, parents first.
     void rebuildLayouts();

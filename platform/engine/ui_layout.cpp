@@ -15,7 +15,7 @@ Vec2 childSize(const RectTransform& c, Vec2 parentSize) {
 }
 
 std::optional<Vec2> ownSize(const Component& c) {
-    auto f = frameOf(c.gameObject(), c.engine().backend().screenSize());
+    auto f = frameOf(c.gameObject(), c.engine().screenSize());
     if (!f) return std::nullopt;
     return Vec2{f->rect.w, f->rect.h};
 }

@@ -17,6 +17,12 @@ Vec2 Canvas::sizeFor(Vec2 screen) {
     return screen / scaleFactor(screen);
 }
 
+Vec2 Canvas::rootSize(Vec2 screen) const {
+    Vec2 size = sizeFor(screen);
+    if (coversBottomInset) size.y += engine().bottomInset() / scaleFactor(screen);
+    return size;
+}
+
 void Canvas::onAttach() {
     engine().ui().addCanvas(*this);
 }
@@ -83,7 +89,7 @@ std::optional<UIFrame> frameOf(const GameObject& obj, Vec2 screen) {
     std::vector<const GameObject*> chain;
     for (const GameObject* o = &obj; o != &canvas->gameObject(); o = o->transform().parent())
         chain.push_back(o);
-    Vec2 size = Canvas::sizeFor(screen);
+    Vec2 size = canvas->rootSize(screen);
     UIFrame f{{0, 0, size.x, size.y}, {}};
     for (auto it = chain.rbegin(); it != chain.rend(); ++it)
         f = placeFrame(f, (*it)->getComponent<RectTransform>(), (*it)->transform());
@@ -113,20 +119,19 @@ void RectTransform::stretch(float left, float top, float right, float bottom) {
 void RectTransform::setSize(Vec2 size) {
     Vec2 parentSize;
     if (GameObject* p = transform().parent()) {
-        if (auto f = frameOf(*p, engine().backend().screenSize()))
-            parentSize = {f->rect.w, f->rect.h};
+        if (auto f = frameOf(*p, engine().screenSize())) parentSize = {f->rect.w, f->rect.h};
     }
     sizeDelta = {size.x - (anchorMax.x - anchorMin.x) * parentSize.x,
                  size.y - (anchorMax.y - anchorMin.y) * parentSize.y};
 }
 
 Rect RectTransform::rect() const {
-    auto f = frameOf(gameObject(), engine().backend().screenSize());
+    auto f = frameOf(gameObject(), engine().screenSize());
     return f ? f->canvasBounds() : Rect{};
 }
 
 Rect RectTransform::localRect() const {
-    auto f = frameOf(gameObject(), engine().backend().screenSize());
+    auto f = frameOf(gameObject(), engine().screenSize());
     return f ? f->rect : Rect{};
 }
 

@@ -33,7 +33,8 @@ inline float alignY(Alignment a) {
     return static_cast<float>(static_cast<int>(a) / 3) / 2;
 }
 
-/// The root of an overlay UI layer, drawn above the world. Every canvas covers the whole screen.
+/// The root of an overlay UI layer, drawn above the world. Every canvas covers the game's screen
+/// (`Engine::screenSize`, the whole screen unless a strip is kept at its bottom).
 /// Scaling keeps the whole reference frame visible: one canvas pixel is
 /// `min(screenW / 1080, screenH / 1920)` screen pixels, so the canvas is 1080 × 1920 on a 9:16
 /// screen, 1920 tall and wider on a wider screen, 1080 wide and taller on a narrower one; widgets
@@ -44,11 +45,18 @@ inline float alignY(Alignment a) {
 class Canvas : public ComponentOf<Canvas> {
 public:
     int sortingOrder = 0;
+    /// Reaches over the strip kept at the bottom of the screen (`Engine::setBottomInset`), at
+    /// the same scale as every other canvas: the ad overlay's, whose banner stands there. Other
+    /// canvases end above the strip.
+    bool coversBottomInset = false;
 
     /// Screen pixels per canvas pixel for a screen of that size.
     static float scaleFactor(Vec2 screen);
     /// The canvas size in canvas pixels for a screen of that size.
     static Vec2 sizeFor(Vec2 screen);
+    /// This canvas's own rectangle in canvas pixels for a game screen of that size: `sizeFor`,
+    /// and the strip below when it covers the bottom inset.
+    Vec2 rootSize(Vec2 screen) const;
 
 protected:
     void onAttach() override;
@@ -102,7 +110,7 @@ struct UIFrame {
 UIFrame placeFrame(const UIFrame& parent, const RectTransform* rt, const Transform& transform);
 /// The canvas that draws `obj` (the outermost canvas above it), or null.
 Canvas* canvasOf(const GameObject& obj);
-/// The frame of `obj` on its canvas for a screen of that size; nullopt off any canvas.
+/// The frame of `obj` on its canvas for a game screen of that size; nullopt off any canvas.
 std::optional<UIFrame> frameOf(const GameObject& obj, Vec2 screen);
 /// Intersection of two rectangles (an empty rectangle when they do not meet).
 Rect intersect(const Rect& a, const Rect& b);

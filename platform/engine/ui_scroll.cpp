@@ -52,7 +52,7 @@ float ScrollRect::Geometry::overshoot(float offset) const {
 std::optional<ScrollRect::Geometry> ScrollRect::geometry() const {
     RectTransform* c = content.get();
     if (!c || !c->transform().parent()) return std::nullopt;
-    Vec2 screen = engine().backend().screenSize();
+    Vec2 screen = engine().screenSize();
     auto parentFrame = frameOf(*c->transform().parent(), screen);
     const GameObject& viewObj = viewport ? viewport->gameObject() : gameObject();
     auto viewFrame = frameOf(viewObj, screen);
@@ -89,7 +89,7 @@ void ScrollRect::setVerticalNormalizedPosition(float position) {
 
 Rect ScrollRect::viewportRect() const {
     const GameObject& viewObj = viewport ? viewport->gameObject() : gameObject();
-    auto f = frameOf(viewObj, engine().backend().screenSize());
+    auto f = frameOf(viewObj, engine().screenSize());
     return f ? f->canvasBounds() : Rect{};
 }
 

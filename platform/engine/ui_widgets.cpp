@@ -124,7 +124,7 @@ void Slider::setFromPointer(Vec2 canvasPoint) {
     } else if (RectTransform* f = fillRect.get(); f && f->transform().parent()) {
         area = f->transform().parent();
     }
-    auto frame = frameOf(*area, engine().backend().screenSize());
+    auto frame = frameOf(*area, engine().screenSize());
     if (!frame || frame->rect.w <= 0 || frame->rect.h <= 0) return;
     Vec2 local = frame->toCanvas.inverse().apply(canvasPoint);
     const Rect& r = frame->rect;

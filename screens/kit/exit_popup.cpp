@@ -39,8 +39,10 @@ engine::Template exitPopupTemplate() {
                 auto& popup = root.addComponent<shell::ExitPopScript>();
                 // The activity stays in view, dimmed, and takes no taps while the popup is up.
                 kit.image("Dim", root, Place::fill(), Look::plain(Color::hex(0x0B4F6C, 0.65f)));
-                GameObject& elements =
-                    kit.uiObject("Elements", root, Place::centred({0.5f, 0.5f}, {900, 1040}));
+                // Below the medium rectangle that the ad manager shows at the top meanwhile
+                // (625 pixels tall), so the ad never covers the card.
+                GameObject& elements = kit.uiObject(
+                    "Elements", root, Place::centred({0.5f, 0}, {900, 1040}, {0, 665 + 520}));
                 elements.transform().localScale = Vec3{0, 0, 1};  // until the entry animation
                 cardAnimator(elements);
                 kit.picture("Card", elements, Place::fill(), {"panel", Color::hex(0xE8F7F7)});
@@ -77,7 +79,9 @@ engine::Template exitPopupTemplate() {
 engine::Template parentalGateTemplate() {
     return {"ParentalGate", [](engine::World& w) -> GameObject& {
                 Kit kit(w, "common");
-                GameObject& root = kit.canvas("ParentalGate", 95);
+                GameObject& root = kit.canvas("ParentalGate", kParentalGateOrder);
+                // Over the ads, the banner's strip included: nothing below takes a tap meanwhile.
+                root.getComponent<engine::Canvas>()->coversBottomInset = true;
                 auto& gate = root.addComponent<shell::ParentalGate>();
                 kit.image("Dim", root, Place::fill(), Look::plain(Color::hex(0x0B4F6C, 0.8f)));
                 GameObject& card =

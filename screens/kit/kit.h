@@ -15,6 +15,13 @@
 
 namespace screens {
 
+/// Drawing orders of the shared canvases that must stay above every screen's own (a screen's
+/// canvases stay below 50, the back bar; the exit popup is 70, the more-apps panel 80, the
+/// loading indicator 90): ads above all of the game, as a network's own views would be, and the
+/// grown-up gate above the ads, since a tap on an ad is what brings it up.
+inline constexpr int kAdOverlayOrder = 100;
+inline constexpr int kParentalGateOrder = 110;
+
 /// Where a UI object sits in its parent, in canvas pixels with y pointing down (see
 /// `engine::RectTransform`).
 /// Margins inside a parent's rectangle, in canvas pixels.

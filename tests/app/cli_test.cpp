@@ -139,3 +139,31 @@ TEST(Cli, UnwritableDataFolderFallsBackWithAWarning) {
               std::string::npos)
         << r.output;
 }
+
+TEST(Cli, TheGameHasAnAdManagerUnlessNoAdsOrTheSettingTurnsAdsOff) {
+    testkit::TempDir tmp("tidepool-cli");
+    const fs::path& dir = tmp.path();
+    std::ofstream(dir / "off.json") << R"({"ads": {"enabled": false}})";
+    std::ofstream(dir / "on.json") << R"({"ads": {"enabled": true}})";
+    struct Case {
+        std::string args;
+        bool ads;
+    };
+    const Case cases[] = {
+        {"", true},
+        {"--no-ads", false},
+        {"--config " + (dir / "off.json").string(), false},
+        {"--config " + (dir / "on.json").string(), true},
+        {"--no-ads --config " + (dir / "on.json").string(), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        fs::path log = dir / "log.txt";
+        GameRun r = runGame("--headless --frames 5 --scene CardMatch --data-dir " +
+                            (dir / "data").string() + " --log " + log.string() + " " + c.args);
+        EXPECT_EQ(r.status, 0) << r.output;
+        std::ifstream in(log);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(text.find("GoogleAd Awake New Object") != std::string::npos, c.ads) << text;
+    }
+}

@@ -534,3 +534,59 @@ TEST(UI, InstantiateCopiesScreenListenersButNotRuntimeOnes) {
     EXPECT_EQ(tally.taps, 1);
     EXPECT_EQ(runtime, 1);
 }
+
+TEST(UI, ABottomInsetKeepsAStripOutOfTheGameButNotOutOfTheCanvasThatCoversIt) {
+    Ui ui;
+    engine::Engine& e = ui.game.engine();
+    ui.game.world().createObject("Main Camera").addComponent<engine::Camera>();
+    // A bar along the bottom edge of a game canvas, and one along the bottom of a canvas that
+    // covers the strip.
+    auto bottomBar = [&](GameObject& canvas, const std::string& name, int* clicks) {
+        RectTransform& rt =
+            *ui.button(canvas, name, {}, clicks).gameObject().getComponent<RectTransform>();
+        rt.anchorMin = {0, 1};
+        rt.anchorMax = {1, 1};
+        rt.pivot = {0.5f, 1};
+        rt.sizeDelta = {0, 100};
+        return &rt;
+    };
+    int gameTaps = 0, stripTaps = 0;
+    RectTransform* game = bottomBar(ui.canvas("Game"), "GameBar", &gameTaps);
+    GameObject& over = ui.canvas("Over", 100);
+    over.getComponent<engine::Canvas>()->coversBottomInset = true;
+    RectTransform* strip = bottomBar(over, "StripBar", &stripTaps);
+
+    e.setBottomInset(168);
+    ASSERT_EQ(e.screenSize(), (Vec2{1080, 1752}));
+    // The game is laid out in the 1080 × 1752 above the strip, at that screen's scale; the
+    // covering canvas reaches down over the strip at the same scale.
+    const float s = 1752.f / 1920;
+    expectRectNear(game->rect(), {0, 1820, 1080 / s, 100}, "game bar");
+    expectRectNear(strip->rect(), {0, 1820 + 168 / s, 1080 / s, 100}, "strip bar");
+    ui.game.tapScreen({540, 1920 - 40});
+    ui.game.tapScreen({540, 1752 - 40});
+    EXPECT_EQ(stripTaps, 1);
+    EXPECT_EQ(gameTaps, 1);
+    // The pointer is in the game's screen: below zero in the strip.
+    ui.game.pressScreen({540, 1920 - 100});
+    EXPECT_NEAR(e.input().pointerPosition().y, 100 - 168, 1e-3f);
+    EXPECT_EQ(e.input().screenSize(), (Vec2{1080, 1752}));
+    ui.game.release();
+
+    // The camera's view stands above the strip; the frame shows the world going on below it,
+    // and scales the canvases for the game's screen.
+    EXPECT_NEAR(e.worldToScreen({0, -6.4f}).y, 168, 1e-3f);
+    EXPECT_NEAR(e.worldToScreen({0, 6.4f}).y, 1920, 1e-3f);
+    const engine::DrawList& frame = e.buildFrame();
+    EXPECT_EQ(frame.screen, (Vec2{1080, 1920}));
+    const float w = 12.8f * 1080 / 1752;
+    expectRectNear(frame.view, {-w / 2, -6.4f - 12.8f * 168 / 1752, w, 12.8f * 1920 / 1752},
+                   "view");
+    EXPECT_NEAR(frame.reference.y, 1920.f * 1920 / 1752, 1e-2f);
+
+    // Given back, the game has the whole screen again.
+    e.setBottomInset(0);
+    EXPECT_EQ(e.screenSize(), (Vec2{1080, 1920}));
+    expectRectNear(game->rect(), {0, 1820, 1080, 100}, "game bar");
+    EXPECT_EQ(e.buildFrame().reference, (Vec2{1080, 1920}));
+}

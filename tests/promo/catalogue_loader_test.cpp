@@ -14,6 +14,7 @@
 #include "shell/data_manager.h"
 #include "shell/loading_timer.h"
 #include "shell/services.h"
+#include "testkit/recording_opener.h"
 #include "testkit/server_process.h"
 #include "testkit/testkit.h"
 
@@ -221,20 +222,7 @@ TEST(Loader, TheChainsFallBackToTheServerFileByFile) {
     }
 }
 
-namespace {
-
-// Records what the game asks the system to open.
-struct RecordingOpener : services::AddressOpener {
-    std::vector<std::string>* opened;
-    explicit RecordingOpener(std::vector<std::string>* out) : opened(out) {}
-    bool open(const std::string& address) override {
-        if (!services::isWebAddress(address)) return false;
-        opened->push_back(address);
-        return true;
-    }
-};
-
-}  // namespace
+using testkit::RecordingOpener;
 
 TEST(Loader, TheJoinChoosesFromTheRunningAppsOwnRecord) {
     struct Case {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "platform/engine/ui.h"
 #include "platform/services/journal.h"
@@ -111,10 +112,7 @@ void Game::advanceTo(double time) {
 }
 
 engine::Vec2 Game::toScreen(engine::Vec2 world) {
-    engine::Camera* cam = engine::Camera::main(engine_->world());
-    engine::Vec2 screen = backend_.screenSize();
-    if (!cam) return {screen.x / 2, screen.y / 2};
-    return cam->worldToScreen(world, screen);
+    return engine_->worldToScreen(world);
 }
 
 engine::Vec2 Game::worldToScreen(engine::Vec2 world) {
@@ -168,6 +166,13 @@ void Game::tapScreen(engine::Vec2 p) {
     release();
 }
 
+void Game::tapCanvas(engine::Vec2 p) {
+    float s = engine::Canvas::scaleFactor(engine_->screenSize());
+    setPointer(true, {p.x * s, backend_.screenSize().y - p.y * s});
+    frame();
+    release();
+}
+
 void Game::back() {
     backend_.input().backPressed = true;
     frame();
@@ -178,6 +183,18 @@ std::vector<std::string> Game::logTexts(engine::LogLevel level) {
     std::vector<std::string> out;
     for (const auto& l : log())
         if (l.level == level) out.push_back(l.text);
+    return out;
+}
+
+std::vector<std::string> Game::analyticsEvents() {
+    std::vector<std::string> out;
+    std::ifstream in(dataDir_ + "/analytics/journal.jsonl");
+    for (std::string line; std::getline(in, line);) {
+        auto j = nlohmann::json::parse(line, nullptr, false);
+        if (j.is_discarded() || j.value("event", "") == "screen_view") continue;
+        out.push_back(j.value("event", "") + "/" + j.value("parameter", "") + "=" +
+                      j.value("value", ""));
+    }
     return out;
 }
 

@@ -90,6 +90,9 @@ public:
     void tapScreen(engine::Vec2 pixelsTopLeft);
     void pressScreen(engine::Vec2 pixelsTopLeft);
     void moveToScreen(engine::Vec2 pixelsTopLeft);
+    /// Taps a point in canvas pixels (a widget's `rect()`), wherever the canvases stand on the
+    /// screen: they are not the reference pixels once a strip is kept at the bottom.
+    void tapCanvas(engine::Vec2 canvasPoint);
     /// Holds the back key for one frame.
     void back();
     engine::Vec2 worldToScreen(engine::Vec2 world);
@@ -115,6 +118,8 @@ public:
     double logTime(const std::string& text);
 
     // Sounds, as the headless recorder heard them.
+    /// The analytics events sent so far as "event/parameter=value", screen views left out.
+    std::vector<std::string> analyticsEvents();
     std::vector<std::string> soundsPlayed() { return backend_.recorder().clipNames(); }
     /// How many of the clips played so far have a name starting with `prefix`, so that one of
     /// a random pool counts ("common/sparkle" for any sparkle).
