@@ -13,6 +13,7 @@ import argparse
 import json
 import os
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -51,6 +52,8 @@ def main():
     parser.add_argument('--port', type=int, default=0, help='port (default: any free one)')
     args = parser.parse_args()
     root = tempfile.mkdtemp(prefix='tidepool-catalogue-')
+    server = None
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(0))
     try:
         build_root(root)
         server = subprocess.Popen([sys.executable, os.path.join(HERE, 'catalogue_server.py'), root,
@@ -73,6 +76,9 @@ def main():
     except KeyboardInterrupt:
         pass
     finally:
+        if server and server.poll() is None:
+            server.terminate()
+            server.wait()
         shutil.rmtree(root, ignore_errors=True)
 
 
