@@ -84,22 +84,22 @@ void buildPiece(World& w, const Piece& p, const engine::Sprite* sprite, GameObje
 }
 
 template <class Handler>
-engine::Template instrumentTemplate(const Kit& kit, const Instrument& spec) {
-    const engine::Sprite* body = spec.body.empty() ? nullptr : kit.sprite(spec.body);
+engine::Template instrumentTemplate(const Kit& kit, const Instrument& design) {
+    const engine::Sprite* body = design.body.empty() ? nullptr : kit.sprite(design.body);
     std::vector<const engine::Sprite*> sprites;
-    for (const Piece& p : spec.pieces) sprites.push_back(kit.sprite(p.sprite));
+    for (const Piece& p : design.pieces) sprites.push_back(kit.sprite(p.sprite));
     std::vector<const engine::AudioClip*> clips;
-    for (const std::string& c : spec.clips) clips.push_back(kit.clip(c));
-    return {spec.name, [spec, body, sprites, clips](World& w) -> GameObject& {
-                GameObject& root = w.createObject(spec.name);
-                root.transform().localPosition = {spec.at.x, spec.at.y, 0};
+    for (const std::string& c : design.clips) clips.push_back(kit.clip(c));
+    return {design.name, [design, body, sprites, clips](World& w) -> GameObject& {
+                GameObject& root = w.createObject(design.name);
+                root.transform().localPosition = {design.at.x, design.at.y, 0};
                 if (body) {
                     auto& sr = root.addComponent<engine::SpriteRenderer>();
                     sr.sprite = body;
                     sr.sortingOrder = kInstrumentOrder;
                 }
-                for (size_t i = 0; i < spec.pieces.size(); ++i)
-                    buildPiece(w, spec.pieces[i], sprites[i], root);
+                for (size_t i = 0; i < design.pieces.size(); ++i)
+                    buildPiece(w, design.pieces[i], sprites[i], root);
                 root.addComponent<Handler>().instrumentClips = clips;
                 return root;
             }};
