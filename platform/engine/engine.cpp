@@ -10,6 +10,11 @@
 
 namespace engine {
 
+FileSource& Backend::files() {
+    static LocalFiles local;
+    return local;
+}
+
 Engine::Engine(Backend& backend, EngineConfig config)
     : backend_(backend),
       config_(std::move(config)),

@@ -13,6 +13,7 @@
 
 #include "platform/engine/assets.h"
 #include "platform/engine/audio.h"
+#include "platform/engine/files.h"
 #include "platform/engine/input.h"
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
@@ -50,6 +51,8 @@ public:
     virtual void setTargetFrameRate(int /*fps*/) {}
     virtual AudioDevice& audio() = 0;
     virtual MediaProbe& media() = 0;
+    /// Where assets are read from; the local file system unless the platform has its own.
+    virtual FileSource& files();
 };
 
 struct EngineConfig {

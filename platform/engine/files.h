@@ -1,0 +1,42 @@
+// Reading files. Every asset the game reads goes through the platform's file layer (a
+// `FileSource`), because on a phone the assets live inside the package, not in a folder; the
+// desktop reads them through SDL, the headless backend from the local file system. Files from
+// outside (a config, a script, the stored settings) are read with `readLocalFile`, which
+// refuses what is not a regular file and stops at a size cap, so a directory, a FIFO or a link
+// to /dev/zero is one clear refusal and never a hang.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace engine {
+
+struct FileRead {
+    enum class Status { Ok, Missing, NotAFile, TooLarge, Failed };
+    Status status = Status::Failed;
+    std::string bytes;
+    /// Why it failed, for a log line ("is a directory", "is over 1048576 bytes", ...).
+    std::string reason;
+    bool ok() const { return status == Status::Ok; }
+};
+
+class FileSource {
+public:
+    virtual ~FileSource() = default;
+    /// The whole file at `path` (relative paths as the platform resolves them), refused when it
+    /// holds more than `maxBytes`.
+    virtual FileRead read(const std::string& path, size_t maxBytes) = 0;
+};
+
+/// Reads a regular file of the local file system; anything else (a directory, a FIFO, a
+/// device) is refused without being opened for reading in a way that could block.
+FileRead readLocalFile(const std::string& path, size_t maxBytes);
+
+class LocalFiles : public FileSource {
+public:
+    FileRead read(const std::string& path, size_t maxBytes) override {
+        return readLocalFile(path, maxBytes);
+    }
+};
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+// Reading a whole file: what is not a regular file, or is too large, is refused at once.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/engine/files.h"
+#include "testkit/files.h"
+
+using engine::FileRead;
+
+TEST(Files, ReadsRegularFilesAndRefusesTheRest) {
+    testkit::TempDir temp;
+    const std::string dir = temp.path().string();
+    std::ofstream(dir + "/ten.txt") << "0123456789";
+    ::mkdir((dir + "/folder").c_str(), 0700);
+    ASSERT_EQ(::mkfifo((dir + "/fifo").c_str(), 0600), 0);
+    ASSERT_EQ(::symlink("/dev/zero", (dir + "/zero").c_str()), 0);
+    struct Case {
+        std::string name;
+        size_t cap;
+        FileRead::Status status;
+    } cases[] = {
+        {"ten.txt", 10, FileRead::Status::Ok},
+        {"ten.txt", 9, FileRead::Status::TooLarge},
+        {"missing.txt", 100, FileRead::Status::Missing},
+        {"folder", 100, FileRead::Status::NotAFile},
+        {"fifo", 100, FileRead::Status::NotAFile},  // no writer: must not block
+        {"zero", 100, FileRead::Status::NotAFile},
+    };
+    for (const Case& c : cases) {
+        FileRead r = engine::readLocalFile(dir + "/" + c.name, c.cap);
+        EXPECT_EQ(r.status, c.status) << c.name << ": " << r.reason;
+        EXPECT_EQ(r.ok(), r.reason.empty()) << c.name;
+        if (r.ok()) {
+            EXPECT_EQ(r.bytes, "0123456789");
+        }
+    }
+}
