@@ -193,6 +193,18 @@ def menu_button():
         rect(40, 24, S - 110, 14, 7, fill=WHITE, opacity=0.9))
 
 
+def menu_name_plate():
+    """The tag under a tile that carries the activity's name: the tile's colours, a face light
+    enough for dark letters on any backdrop behind it."""
+    W, H = 268, 76
+    h = SW / 2
+    # The face runs from 8 to 62: the menu sets the name's letters inside it, off the rim.
+    out('menu_name_plate', W, H,
+        rect(h, h, W - SW, H - SW, (H - SW) / 2, **OL(LAGOON)) +
+        rect(10, 8, W - 20, 54, 27, fill=FOAM) +
+        rect(40, 12, W - 120, 6, 3, fill=WHITE, opacity=0.9))
+
+
 ICONS = {}
 
 
@@ -605,6 +617,7 @@ def build():
     buttons()
     loading_bar()
     menu_button()
+    menu_name_plate()
     menu_icons()
     decoration()
     return FILES
