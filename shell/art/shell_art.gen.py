@@ -347,7 +347,7 @@ def fish_tank():
 
 @icon(9)
 def rhymes():
-    """The rhymes' screen: a little star smiling in a night sky, with the moon."""
+    """The rhymes' screen: a little star singing in a night sky, with the moon."""
     x, y, w, h = 18, 40, 204, 156
     screen = lambda **k: rect(x + 14, y + 14, w - 28, h - 28, 16, **k)  # noqa: E731
     sky = (rect(0, 0, 240, 240, fill=DEEP) +
@@ -356,13 +356,16 @@ def rhymes():
                                                           pt((74, 62))), fill=SUNNY))
     for (sx, sy, r) in ((190, 66, 7), (160, 84, 5), (54, 134, 5), (196, 124, 5)):
         sky += path(rpoly(star_pts(sx, sy, r * 1.6, r * 0.7, 4, -90), 1.5), fill=WHITE)
+    # the star sings: an open mouth over its smile
+    singing = (ellipse(0, 9, 7.5, 8.5, **OL(shade(CORAL, 0.35), 4)) +
+               ellipse(0, 13, 4.5, 3, fill=PINK))
     legs = (tube('M70,196 L58,222', 10, shade(CORAL, 0.2), 5) +
             tube('M170,196 L182,222', 10, shade(CORAL, 0.2), 5))
     ears = (tube('M98,42 L76,14', 6, INK, 0) + tube('M142,42 L164,14', 6, INK, 0) +
             circle(76, 14, 8, **OL(SUNNY, 5)) + circle(164, 14, 8, **OL(SUNNY, 5)))
     return (ears + legs + rect(x, y, w, h, 30, **OL(CORAL)) +
             shine(48, 50, 16, 5, 0, 0.5) +
-            clip(screen(), sky, at(128, 118, starfish(46, rot=-90), rot=8)) +
+            clip(screen(), sky, at(128, 118, starfish(46, rot=-90) + singing, rot=8)) +
             screen(fill='none', stroke=INK, stroke_width=5))
 
 
