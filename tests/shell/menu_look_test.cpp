@@ -61,21 +61,25 @@ protected:
         game.find("BackBar")->setActive(false);
     }
 
+    // Moves the list to a position and runs a frame there, as a finished scroll leaves it.
     void scrollTo(float position) {
         scroll->setVerticalNormalizedPosition(position);
         scroll->stopMovement();
         game.frame();
-        scroll->setVerticalNormalizedPosition(position);
-        scroll->stopMovement();
+    }
+
+    // A part ("Button", "Name") of the menu entry of activity `number`.
+    engine::GameObject* entry(int number, const char* part) {
+        char path[64];
+        std::snprintf(path, sizeof path, "Canvas/Scroll View/Content/Level%02d/%s", number, part);
+        return game.find(path);
     }
 
     // The menu's activity names, in the order of the activity numbers.
     std::vector<engine::Text*> names() {
         std::vector<engine::Text*> out;
         for (int i = 1; i <= 19; ++i) {
-            char path[64];
-            std::snprintf(path, sizeof path, "Canvas/Scroll View/Content/Level%02d/Name", i);
-            engine::GameObject* o = game.find(path);
+            engine::GameObject* o = entry(i, "Name");
             out.push_back(o ? o->getComponent<engine::Text>() : nullptr);
         }
         return out;
@@ -143,8 +147,6 @@ TEST_F(MenuLook, EveryNameReadsAtLeastFourAndAHalfToOneOnWhatLiesBehindIt) {
     EXPECT_TRUE(faults.empty()) << "names under 4.5:1:" << all;
 }
 
-}  // namespace
-
 // A tile that scrolls off the top goes under the screen's edge: none of it is cut away before.
 TEST_F(MenuLook, ATileScrollingOffTheTopIsDrawnUpToTheScreensEdge) {
     engine::GameObject* content = game.find("Canvas/Scroll View/Content");
@@ -152,10 +154,8 @@ TEST_F(MenuLook, ATileScrollingOffTheTopIsDrawnUpToTheScreensEdge) {
     for (float position = 1; position >= 0; position -= 0.05f) {
         scrollTo(position);
         for (int i = 1; i <= 19; ++i) {
-            char path[64];
-            std::snprintf(path, sizeof path, "Canvas/Scroll View/Content/Level%02d/Button", i);
             engine::Rect r =
-                onScreen(game.find(path)->getComponent<engine::RectTransform>()->rect());
+                onScreen(entry(i, "Button")->getComponent<engine::RectTransform>()->rect());
             // A tile reaching from above the screen to well below its top rows.
             if (r.y > -10 || r.y + r.h < 150) continue;
             Image with = game.shot();
@@ -172,3 +172,5 @@ TEST_F(MenuLook, ATileScrollingOffTheTopIsDrawnUpToTheScreensEdge) {
     }
     EXPECT_GE(checked, 3);
 }
+
+}  // namespace
