@@ -5,7 +5,7 @@
     shell_art.gen.py --out DIR   write them into DIR
 
 Sizes are in SVG units, 100 to a world unit. Everything is drawn from the shapes in
-tools/art/critters.py and svgkit.py so the pictures share one look.
+tools/art/ (svgkit.py, critters.py, sea_friends.py) so the pictures share one look.
 """
 import math
 
@@ -13,6 +13,7 @@ import artgen
 from svgkit import *  # noqa: F401,F403
 from critters import *  # noqa: F401,F403
 import critters
+from sea_friends import clip
 
 FILES = {}
 
@@ -193,6 +194,18 @@ def menu_button():
         rect(40, 24, S - 110, 14, 7, fill=WHITE, opacity=0.9))
 
 
+def menu_name_plate():
+    """The tag under a tile that carries the activity's name: the tile's colours, a face light
+    enough for dark letters on any backdrop behind it."""
+    W, H = 268, 76
+    h = SW / 2
+    # The face runs from 8 to 62: the menu sets the name's letters inside it, off the rim.
+    out('menu_name_plate', W, H,
+        rect(h, h, W - SW, H - SW, (H - SW) / 2, **OL(LAGOON)) +
+        rect(10, 8, W - 20, 54, 27, fill=FOAM) +
+        rect(40, 12, W - 120, 6, 3, fill=WHITE, opacity=0.9))
+
+
 ICONS = {}
 
 
@@ -297,42 +310,63 @@ def crab_coin():
 
 @icon(7)
 def bubbles():
-    return (at(104, 128, bubble(78, 0.35, at(10, 4, fish(30, 26, SUNNY, CORAL, stripe=CORAL)))) +
-            at(196, 56, bubble(28)) + at(198, 200, bubble(18)) + at(40, 40, bubble(14)))
+    """A bubble with a seahorse inside and one bursting beside it: pop and free them."""
+    burst = ''
+    c = (182, 66)
+    for i in range(8):
+        a = i * 45 + 22.5
+        burst += tube('M%s L%s' % (pt(polar(c, 24, a)), pt(polar(c, 40, a))), 8,
+                      tint(LAGOON, 0.3), 4)
+    for i, a in enumerate((0, 90, 180, 270)):
+        x, y = polar(c, 50, a)
+        burst += circle(x, y, 5 if i % 2 else 7, **OL(tint(LAGOON, 0.5), 4))
+    return (at(96, 144, bubble(82, 0.45, at(0, 4, seahorse(CORAL, fin=SUNNY), s=0.62))) +
+            burst + at(200, 188, bubble(22)) + at(30, 36, bubble(14)))
 
 
 @icon(8)
-def fish_bowl():
-    cx, cy, r = 120, 132, 90
-    top = 48
-    dx = math.sqrt(r * r - (cy - top) ** 2)
-    bowl = 'M%s A%s %s 0 1 0 %s Z' % (pt((cx - dx, top)), n(r), n(r), pt((cx + dx, top)))
-    cid = critters.uid('bowl')
-    inside = (rect(0, 0, 240, 240, fill=FOAM) +
-              path('M20,88 Q50,78 80,88 Q110,98 140,88 Q170,78 200,88 Q215,93 230,88 L230,240 '
-                   'L20,240 Z', fill=tint(LAGOON, 0.35)) +
-              tube('M150,214 Q138,190 152,168 Q164,148 154,128', 9, KELP, 4) +
-              ellipse(70, 214, 22, 12, fill=shade(SAND, 0.05)) +
-              ellipse(104, 220, 18, 10, fill=tint(CORAL, 0.3)) +
-              ellipse(176, 218, 24, 12, fill=SAND) +
-              at(108, 146, fish(40, 34, CORAL, SUNNY, stripe=SUNNY)) +
-              circle(164, 104, 7, fill='none', stroke=WHITE, stroke_width=4) +
-              circle(174, 84, 5, fill='none', stroke=WHITE, stroke_width=3))
-    p = [g(inside, clip_path='url(#%s)' % cid)]
-    p.append(path('M%s A%s %s 0 0 1 %s' % (pt(polar((cx, cy), r - 16, 150)), n(r - 16), n(r - 16),
-                                            pt(polar((cx, cy), r - 16, 200))),
-                  fill='none', stroke=WHITE, stroke_width=9, stroke_linecap='round', opacity=0.9))
-    p.append(path(bowl, fill='none', stroke=INK, stroke_width=SW, stroke_linejoin='round'))
-    p.append(rect(cx - dx - 10, top - 12, 2 * dx + 20, 22, 11, **OL(tint(LAGOON, 0.55))))
-    return '<defs><clipPath id="%s">%s</clipPath></defs>' % (cid, path(bowl)) + ''.join(p)
+def fish_tank():
+    """A glass tank on the sand with fish swimming both ways and a weed."""
+    x, y, w, h = 14, 40, 212, 172
+    glass = lambda **k: rect(x, y, w, h, 26, **k)  # noqa: E731
+    water = (rect(0, 0, 240, 240, fill=tint(LAGOON, 0.45)) +
+             rect(0, 0, 240, 66, fill=tint(LAGOON, 0.75)) +
+             path('M0,190 Q60,178 120,188 Q180,198 240,186 L240,240 L0,240 Z', fill=SAND) +
+             tube('M58,206 Q44,180 60,156 Q72,134 60,112', 10, KELP, 4) +
+             tube('M60,180 Q80,170 84,150', 8, KELP, 4) +
+             circle(176, 108, 6, fill='none', stroke=WHITE, stroke_width=3.5) +
+             circle(186, 86, 4.5, fill='none', stroke=WHITE, stroke_width=3) +
+             at(152, 142, fish(34, 28, CORAL, SUNNY, stripe=SUNNY)) +
+             at(104, 96, fish(28, 23, LILAC, PINK, stripe=PINK), flip=True))
+    return (clip(glass(), water) +
+            rect(30, 58, 12, 70, 6, fill=WHITE, opacity=0.55) +
+            glass(fill='none', stroke=INK, stroke_width=SW) +
+            rect(6, 28, 228, 24, 12, **OL(tint(LAGOON, 0.2))) +
+            rect(26, 34, 60, 6, 3, fill=WHITE, opacity=0.6))
 
 
 @icon(9)
 def rhymes():
-    return (at(110, 158, fish(62, 54, SUNNY, CORAL, stripe=CORAL, mouth='sing')) +
-            at(180, 84, note(LILAC), rot=12) +
-            at(82, 64, note(CORAL, size=0.85), rot=-10) +
-            at(200, 150, note(LAGOON, flag=False, size=0.7), rot=10))
+    """The rhymes' screen: a little star singing in a night sky, with the moon."""
+    x, y, w, h = 18, 40, 204, 156
+    screen = lambda **k: rect(x + 14, y + 14, w - 28, h - 28, 16, **k)  # noqa: E731
+    sky = (rect(0, 0, 240, 240, fill=DEEP) +
+           path('M0,170 Q70,146 130,164 Q190,180 240,160 L240,240 L0,240 Z', fill=KELP) +
+           path('M%s A28 28 0 1 0 %s A22 22 0 1 1 %s Z' % (pt((74, 62)), pt((88, 108)),
+                                                          pt((74, 62))), fill=SUNNY))
+    for (sx, sy, r) in ((190, 66, 7), (160, 84, 5), (54, 134, 5), (196, 124, 5)):
+        sky += path(rpoly(star_pts(sx, sy, r * 1.6, r * 0.7, 4, -90), 1.5), fill=WHITE)
+    # the star sings: an open mouth over its smile
+    singing = (ellipse(0, 9, 7.5, 8.5, **OL(shade(CORAL, 0.35), 4)) +
+               ellipse(0, 13, 4.5, 3, fill=PINK))
+    legs = (tube('M70,196 L58,222', 10, shade(CORAL, 0.2), 5) +
+            tube('M170,196 L182,222', 10, shade(CORAL, 0.2), 5))
+    ears = (tube('M98,42 L76,14', 6, INK, 0) + tube('M142,42 L164,14', 6, INK, 0) +
+            circle(76, 14, 8, **OL(SUNNY, 5)) + circle(164, 14, 8, **OL(SUNNY, 5)))
+    return (ears + legs + rect(x, y, w, h, 30, **OL(CORAL)) +
+            shine(48, 50, 16, 5, 0, 0.5) +
+            clip(screen(), sky, at(128, 118, starfish(46, rot=-90) + singing, rot=8)) +
+            screen(fill='none', stroke=INK, stroke_width=5))
 
 
 @icon(10)
@@ -378,25 +412,19 @@ def magnifier():
 
 @icon(12)
 def peg_puzzle():
-    board = SAND
-    hole = shade(SAND, 0.35)
-    p = [rect(12, 104, 216, 118, 26, **OL(board))]
-    p.append(rect(32, 112, 120, 9, 4.5, fill=WHITE, opacity=0.5))
-    p.append(path('M30,206 Q80,200 130,206', fill='none', stroke=shade(SAND, 0.12),
-                  stroke_width=4, stroke_linecap='round'))
-    star = lambda R: rpoly(star_pts(0, 0, R, R * 0.5), R * 0.14)  # noqa: E731
-    # holes
-    p.append(at(62, 163, path(star(38), fill=hole)))
-    p.append(circle(120, 163, 30, fill=hole))
-    p.append(rect(158, 135, 56, 56, 10, fill=hole))
-    # star peg in its hole, circle peg lifted, square peg in its hole
-    def knob(x, y, col):
-        return circle(x, y, 9, **OL(shade(col, 0.2), 5)) + circle(x - 3, y - 3, 3, fill=WHITE,
-                                                                   opacity=0.7)
-    p.append(at(62, 158, path(star(36), **OL(SUNNY)), shine(-8, -14, 7, 3, -40)) + knob(62, 158, SUNNY))
-    p.append(rect(160, 130, 52, 52, 10, **OL(LAGOON)) + shine(176, 142, 10, 4, -20) +
-             knob(186, 156, LAGOON))
-    p.append(circle(120, 56, 30, **OL(CORAL)) + shine(108, 44, 10, 4, -30) + knob(120, 56, CORAL))
+    """A wooden board with shaped holes; a starfish piece with its peg lifted off its hole."""
+    wood = SAND
+    p = [rect(10, 66, 220, 160, 28, **OL(wood))]
+    p.append(rect(30, 74, 110, 8, 4, fill=WHITE, opacity=0.55))
+    p.append(rect(26, 88, 188, 120, 18, fill=shade(SAND, 0.12)))
+    star = lambda R: rpoly(star_pts(0, 0, R, R * 0.52), [R * 0.2 if i % 2 == 0 else R * 0.12  # noqa: E731
+                                                          for i in range(10)])
+    p.append(at(78, 152, path(star(44), fill=shade(SAND, 0.45))))
+    # the shell piece sits in its hole, the starfish hovers over its own, casting a shadow
+    p.append(at(166, 164, scallop(40)))
+    p.append(circle(164, 146, 9, **OL(CORAL, 5)) + circle(161, 143, 3, fill=WHITE, opacity=0.7))
+    p.append(at(80, 66, starfish(46, face=False, dots=False), rot=-12))
+    p.append(circle(80, 66, 14, **OL(CORAL, 5)) + circle(75, 61, 4.5, fill=WHITE, opacity=0.7))
     return ''.join(p)
 
 
@@ -483,47 +511,17 @@ def xylophone():
 
 @icon(16)
 def animal_match():
-    """Three stacked strips (head, body, tail) from three different animals."""
-    W, Ht = 160, 66
-    offs, tops = (-10, 10, -4), (12, 87, 162)
-    parts = []
-    for k, (off, y0) in enumerate(zip(offs, tops)):
-        cx = 120 + off
-        cid = critters.uid('strip')
-        tile = lambda **kw: rect(cx - W / 2, y0, W, Ht, 16, **kw)  # noqa: E731
-        if k == 0:   # octopus head
-            dome = 'M%s C%s %s %s Z' % (pt((cx - 56, y0 + 76)), pt((cx - 60, y0 - 2)),
-                                        pt((cx + 60, y0 - 2)), pt((cx + 56, y0 + 76)))
-            inner = (path(dome, **OL(LILAC)) +
-                     eye(cx - 20, y0 + 36, 13) + eye(cx + 20, y0 + 36, 13) +
-                     smile(cx, y0 + 54, 16, 3.5, 4.5) + cheek(cx - 38, y0 + 52, 6) +
-                     cheek(cx + 38, y0 + 52, 6))
-        elif k == 1:   # turtle shell body with flippers
-            inner = ''
-            for side in (-1, 1):
-                inner += path(rpoly([(cx + side * 44, y0 + 16), (cx + side * 76, y0 + 30),
-                                     (cx + side * 72, y0 + 46), (cx + side * 44, y0 + 46)], 10),
-                              **OL(tint(KELP, 0.3)))
-            inner += rect(cx - 50, y0 - 12, 100, Ht + 24, 0, **OL(KELP))
-            for (x, y) in ((cx - 26, y0 + 40), (cx, y0 + 24), (cx + 26, y0 + 40), (cx, y0 + 60),
-                           (cx - 26, y0 + 8), (cx + 26, y0 + 8)):
-                inner += path(rpoly([(x - 11, y - 10), (x + 11, y - 10), (x + 14, y + 3), (x, y + 14),
-                                     (x - 14, y + 3)], 5), fill=shade(KELP, 0.18))
-            inner += rect(cx - 42, y0 + 14, 8, 30, 4, fill=WHITE, opacity=0.45)
-        else:   # fish tail
-            tail = rpoly([(cx - 34, y0 - 12), (cx + 34, y0 - 12), (cx + 14, y0 + 26),
-                          (cx + 64, y0 + 56), (cx, y0 + 46), (cx - 64, y0 + 56), (cx - 14, y0 + 26)],
-                         [0, 0, 10, 12, 14, 12, 10])
-            inner = (path(tail, **OL(CORAL)) +
-                     path('M%s L%s M%s L%s' % (pt((cx - 10, y0 + 34)), pt((cx - 40, y0 + 48)),
-                                              pt((cx + 10, y0 + 34)), pt((cx + 40, y0 + 48))),
-                          fill='none', stroke=shade(CORAL, 0.2), stroke_width=4,
-                          stroke_linecap='round'))
-        parts.append('<defs><clipPath id="%s">%s</clipPath></defs>' % (cid, tile()))
-        parts.append(tile(fill=WHITE))
-        parts.append(g(inner, clip_path='url(#%s)' % cid))
-        parts.append(tile(fill='none', stroke=INK, stroke_width=SW))
-    return ''.join(parts)
+    """An octopus on three cards, the middle one slid aside: put the animal together."""
+    bands = [(-112, -44), (-44, 12), (12, 100)]
+    shift = [0, 30, 0]
+    cards = []
+    for (top, bottom), dx in zip(bands, shift):
+        card = lambda **k: rect(-86, top + 3, 172, bottom - top - 6, 14, **k)  # noqa: E731
+        cards.append(at(dx, 0, card(fill=WHITE), clip(card(), octopus()),
+                        card(fill='none', stroke=INK, stroke_width=6)))
+    arrow = (tube('M96,-16 L80,-16', 12, SUNNY, 4) +
+             path(rpoly([(86, -36), (86, 4), (62, -16)], 4), **OL(SUNNY, 4)))
+    return at(104, 126, ''.join(cards) + at(30, 0, arrow), s=0.96)
 
 
 @icon(17)
@@ -539,15 +537,19 @@ def memory():
 
 @icon(18)
 def composer():
-    p = []
-    ys = [78, 96, 114, 132, 150]
-    for y in ys:
-        p.append(path('M100,%s L226,%s' % (n(y), n(y)), fill='none', stroke=INK, stroke_width=4,
-                      stroke_linecap='round'))
-    p.append(at(130, 141, note(CORAL, size=0.8)))
-    p.append(at(164, 114, note(KELP, size=0.8)))
-    p.append(at(198, 87, note(LILAC, size=0.8)))
-    p.append(at(70, 128, seahorse(SUNNY)))
+    """A sheet of music with coloured notes, written with the keys below it."""
+    p = [rect(20, 14, 200, 132, 20, **OL(FOAM))]
+    for y in (46, 64, 82, 100, 118):
+        p.append(path('M38,%s L202,%s' % (n(y), n(y)), fill='none', stroke=tint(DEEP, 0.35),
+                      stroke_width=4, stroke_linecap='round'))
+    p.append(at(76, 109, note(CORAL, size=0.8)))
+    p.append(at(124, 91, note(KELP, size=0.8)))
+    p.append(at(172, 73, note(LILAC, size=0.8)))
+    for i, col in enumerate((CORAL, SUNNY, KELP, LAGOON)):
+        x = 22 + i * 52
+        p.append(rect(x, 166, 44, 56, 12, **OL(shade(col, 0.25))))
+        p.append(rect(x + 3.5, 166, 37, 44, 10, fill=col))
+        p.append(at(x + 20, 196, note(WHITE, flag=False, size=0.45)))
     return ''.join(p)
 
 
@@ -605,6 +607,7 @@ def build():
     buttons()
     loading_bar()
     menu_button()
+    menu_name_plate()
     menu_icons()
     decoration()
     return FILES

@@ -204,8 +204,11 @@ void buildMenu(World& w) {
     addDecoration(kit);
 
     GameObject& canvas = kit.canvas("Canvas");
+    // The viewport is the whole screen, so tiles slide out under the screen's edge rather than
+    // being cut by a line below it; the list's top padding keeps the first row clear of the back
+    // bar.
     GameObject& view = w.createObject("Scroll View", &canvas);
-    view.addComponent<engine::RectTransform>().stretch(0, 60, 0, 0);
+    view.addComponent<engine::RectTransform>().stretch(0, 0, 0, 0);
     view.addComponent<engine::Image>().color = Color::clear();
     GameObject& content = w.createObject("Content", &view);
     auto& crt = content.addComponent<engine::RectTransform>();
@@ -213,12 +216,12 @@ void buildMenu(World& w) {
     crt.anchorMax = {1, 0};
     crt.pivot = {0.5f, 0};
     auto& grid = content.addComponent<engine::GridLayoutGroup>();
-    grid.cellSize = {460, 560};
+    grid.cellSize = {460, 570};
     grid.spacing = {40, 30};
     grid.constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
     grid.constraintCount = 2;
     grid.childAlignment = engine::Alignment::UpperCenter;
-    grid.padding = {60, 60, 80, 200};
+    grid.padding = {60, 60, 250, 200};
     auto& scroll = view.addComponent<engine::ScrollRect>();
     scroll.content = &crt;
 
@@ -238,8 +241,12 @@ void buildMenu(World& w) {
                                                        [i](LevelScreenCS& m) { m.Redirect(i); });
         kit.picture("Icon", b.gameObject(), Place::centred({0.5f, 0.5f}, {360, 360}, {0, -12}),
                     Look::of(std::string("menu_icon_") + id));
-        kit.label("Name", cell, Place::at({0.5f, 1}, {460, 90}, {0, -10}), {56, Color::white()},
-                  kMenuNames[i - 1]);
+        // The name sits on a plate of its own: the backdrop behind it runs from the bright sea
+        // to the sand, and no single letter colour reads on both. The letters keep to the
+        // plate's face, 12 px below its top and 21 px above its bottom, off the darker rim.
+        kit.picture("Plate", cell, Place::at({0.5f, 1}, {402, 114}), Look::of("menu_name_plate"));
+        kit.label("Name", cell, Place::at({0.5f, 1}, {402, 81}, {0, -21}),
+                  {56, Color::hex(0x0B4F6C)}, kMenuNames[i - 1]);
         menu.LevelBtns.push_back(&wobbleAnimator(b.gameObject()));
     }
     crt.sizeDelta = {0, grid.preferredHeight()};
