@@ -244,7 +244,11 @@ void buildMenu(World& w) {
         // The name sits on a plate of its own: the backdrop behind it runs from the bright sea
         // to the sand, and no single letter colour reads on both. The letters keep to the
         // plate's face, 12 px below its top and 21 px above its bottom, off the darker rim.
-        kit.picture("Plate", cell, Place::at({0.5f, 1}, {402, 114}), Look::of("menu_name_plate"));
+        // A child taps the name as often as the picture, so the plate opens the activity too.
+        engine::Button& plate =
+            kit.imageButton("Plate", cell, Place::at({0.5f, 1}, {402, 114}), "menu_name_plate");
+        plate.onClick.addPersistentListener<LevelScreenCS>(
+            menu, [i](LevelScreenCS& m) { m.Redirect(i); });
         kit.label("Name", cell, Place::at({0.5f, 1}, {402, 81}, {0, -21}),
                   {56, Color::hex(0x0B4F6C)}, kMenuNames[i - 1]);
         menu.LevelBtns.push_back(&wobbleAnimator(b.gameObject()));

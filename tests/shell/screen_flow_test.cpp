@@ -154,3 +154,25 @@ TEST(ScreenFlow, MoreGamesSoundsAndSparklesAndStaysPressable) {
     game.advance(3);
     EXPECT_EQ(game.engine().activeScreen(), "MainScreeen");
 }
+
+TEST(ScreenFlow, ATileOpensByItsPictureAndByItsName) {
+    // Screen pixels of the first view, once the opening scroll is over.
+    struct Case {
+        const char* what;
+        engine::Vec2 pixel;
+        int level;
+    } cases[] = {
+        {"phone picture", {290, 470}, 1},
+        {"phone name", {290, 758}, 1},
+        {"chat name", {790, 758}, 2},
+        {"between the names", {540, 758}, 0},
+    };
+    for (const Case& c : cases) {
+        testkit::Game game;
+        game.loadScreen("LevelScreen");
+        game.advance(3);
+        game.tapScreen(c.pixel);
+        game.frame();
+        EXPECT_EQ(shell::DataManager::instance->CurrentLevel, c.level) << c.what;
+    }
+}
