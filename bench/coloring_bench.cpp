@@ -29,7 +29,7 @@ size_t strokePoints(engine::World& world) {
     return n;
 }
 
-// Strokes wander over the page (4.6 × 5.6 units around (0, 1.8)) at 0.06 units a frame.
+// Strokes wander over the paper (3.8 × 4.6 units around (0, 2.25)) at 0.06 units a frame.
 void scribble(testkit::Game& game, size_t points) {
     std::mt19937 rng(3);
     std::uniform_real_distribution<float> unit(0, 1);
@@ -38,7 +38,7 @@ void scribble(testkit::Game& game, size_t points) {
     int stroke = 0;
     while (strokePoints(game.world()) < points) {
         book->paint(stroke++ % static_cast<int>(colours.size()));
-        Vec2 p{unit(rng) * 4.6f - 2.3f, unit(rng) * 5.6f - 1.0f};
+        Vec2 p{unit(rng) * 3.8f - 1.9f, unit(rng) * 4.6f - 0.05f};
         float heading = unit(rng) * 6.2832f;
         game.press(p);
         int frames = 150 + static_cast<int>(unit(rng) * 250);
@@ -46,8 +46,8 @@ void scribble(testkit::Game& game, size_t points) {
             heading += (unit(rng) - 0.5f) * 0.6f;
             Vec2 step{std::cos(heading), std::sin(heading)};
             // The finger turns back at the edges of the page.
-            if (std::abs(p.x + step.x * 0.06f) > 2.3f) step.x = -step.x;
-            if (std::abs(p.y - 1.8f + step.y * 0.06f) > 2.8f) step.y = -step.y;
+            if (std::abs(p.x + step.x * 0.06f) > 1.9f) step.x = -step.x;
+            if (std::abs(p.y - 2.25f + step.y * 0.06f) > 2.3f) step.y = -step.y;
             heading = std::atan2(step.y, step.x);
             p = p + step * 0.06f;
             game.moveTo(p);

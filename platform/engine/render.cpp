@@ -119,6 +119,7 @@ void RenderModel::build(World& world, Vec2 screen, DrawList& out) const {
                     item.colors.push_back(lerp(lr->startColor, lr->endColor, t));
                 }
                 item.capVertices = lr->capVertices;
+                item.clip = lr->clipRect;
                 item.source = obj.name;
                 out.items.push_back(std::move(item));
             } else if (auto* wt = dynamic_cast<WorldText*>(c.get())) {

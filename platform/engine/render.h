@@ -62,6 +62,8 @@ public:
     /// Round caps and joins with this many segments (0 = square ends).
     int capVertices = 8;
     int sortingOrder = 0;
+    /// Drawn only inside this world rectangle when set; the points themselves are kept whole.
+    std::optional<Rect> clipRect;
 };
 
 class WorldText : public ComponentOf<WorldText> {

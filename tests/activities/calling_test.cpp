@@ -2,6 +2,7 @@
 // answering a friend who rings in, and letting the phone ring out.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -310,4 +311,65 @@ TEST(Calling, TheFriendIsChosenAtRandomWhateverTheNumber) {
         friends.insert(p.view->currentCharIndex);
     }
     EXPECT_GE(friends.size(), 3u);
+}
+
+// A toddler taps twice where once was meant. Whatever button was tapped, the second tap, 0.1 to
+// 0.3 s later on the same spot, leaves the phone where the first one took it: it neither hangs
+// up the call just made or answered, nor calls again after a hang-up.
+TEST(Calling, ADoubleTapEndsWhereTheFirstTapMeantToGo) {
+    enum class End { Pad, Dialling, Talking };
+    struct Case {
+        const char* what;
+        std::function<void(Phone&)> before;  // brings the button on screen
+        const char* button;
+        End end;
+    };
+    const Case cases[] = {
+        {"call", [](Phone&) {}, "Phone/NumberPad/CallBtn", End::Dialling},
+        {"hang up while calling out", [](Phone& p) { p.tap("Phone/NumberPad/CallBtn"); },
+         "Phone/CallingCanvas/Outgoing/HangupBtn", End::Pad},
+        {"hang up while talking",
+         [](Phone& p) {
+             p.tap("Phone/NumberPad/CallBtn");
+             p.game.advance(2.1);
+         },
+         "Phone/OnCall/HangupBtn", End::Pad},
+        {"answer", [](Phone& p) { p.until(8.2); }, "Phone/CallingCanvas/Incoming/AnswerBtn",
+         End::Talking},
+        {"decline", [](Phone& p) { p.until(8.2); }, "Phone/CallingCanvas/Incoming/HangupBtn",
+         End::Pad},
+    };
+    for (const Case& c : cases) {
+        for (double gap : {0.1, 0.2, 0.3}) {
+            SCOPED_TRACE(std::string(c.what) + ", taps " + std::to_string(gap) + " s apart");
+            Phone p;
+            c.before(p);
+            const size_t calls = p.game.logCount("Called"), ends = p.game.logCount("Call End");
+            engine::GameObject* art = p.game.find(std::string(c.button) + "/Art");
+            ASSERT_NE(art, nullptr);
+            engine::Vec2 spot = art->transform().position().xy();
+            double first = p.game.now();
+            p.game.tap(spot);
+            p.game.advanceTo(first + gap);
+            p.game.tap(spot);
+            p.game.advance(0.2);
+            switch (c.end) {
+                case End::Pad:
+                    EXPECT_TRUE(p.padShown());
+                    EXPECT_EQ(p.game.logCount("Called"), calls) << "no new call";
+                    EXPECT_EQ(p.game.logCount("Call End"), ends + 1) << "hung up once";
+                    break;
+                case End::Dialling:
+                    EXPECT_TRUE(p.callingShown());
+                    EXPECT_TRUE(p.view->onCallPop);
+                    EXPECT_EQ(p.game.logCount("Call End"), ends) << "not hung up";
+                    break;
+                case End::Talking:
+                    EXPECT_TRUE(p.onCallShown());
+                    EXPECT_TRUE(p.talking());
+                    EXPECT_EQ(p.game.logCount("Call End"), ends) << "not hung up";
+                    break;
+            }
+        }
+    }
 }

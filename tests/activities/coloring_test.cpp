@@ -2,6 +2,8 @@
 // across the page, page turns, resets and a saved picture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -19,7 +21,7 @@ using activities::mermaidColoringScript;
 using engine::Color;
 using engine::Vec2;
 
-constexpr Vec2 kPageCentre{0, 1.8f};
+constexpr Vec2 kPageCentre{0, 2.25f};
 
 class ColoringBook : public ::testing::Test {
 protected:
@@ -140,7 +142,7 @@ TEST_F(ColoringBook, DraggingInFillModeTintsEveryRegionItCrosses) {
     Color coral = book().colorList[1];
     // A sweep across the page, one frame per step.
     std::vector<Vec2> path;
-    for (float x = -2.2f; x <= 2.2f; x += 0.1f) path.push_back({x, kPageCentre.y + 0.3f});
+    for (float x = -1.8f; x <= 1.8f; x += 0.1f) path.push_back({x, kPageCentre.y + 0.3f});
     std::set<engine::SpriteRenderer*> crossed;
     for (Vec2 p : path)
         if (auto* r = regionAt(p)) crossed.insert(r);
@@ -251,6 +253,34 @@ TEST_F(ColoringBook, ATappedColourShowsItsRingOnly) {
         widget("Button (17)").findChild("shellOuter")->getComponent<engine::Image>()->enabled());
     EXPECT_EQ(state().colorCount, 17);
     EXPECT_EQ(book().colorCount, 17);
+}
+
+// A toddler's finger is a world unit (150 px) across: every control is at least that big, apart
+// from every other, and clear of the screen's edges, where a finger slips or the phone's case
+// sits.
+TEST_F(ColoringBook, EveryControlIsAFingerWideAndStandsApart) {
+    std::vector<std::pair<std::string, engine::Rect>> controls;
+    for (auto* b : game.world().findObjectsOfType<engine::Button>())
+        if (b->gameObject().activeInHierarchy())
+            controls.emplace_back(b->gameObject().name,
+                                  b->gameObject().getComponent<engine::RectTransform>()->rect());
+    ASSERT_EQ(controls.size(), 24u + 8u + 2u) << "the palette, the tools and the shared bar";
+    constexpr float kGap = 16, kEdge = 30;
+    for (size_t i = 0; i < controls.size(); ++i) {
+        const auto& [name, r] = controls[i];
+        EXPECT_GE(r.w, 150) << name;
+        EXPECT_GE(r.h, 150) << name;
+        EXPECT_TRUE(r.x >= kEdge && r.y >= kEdge && r.x + r.w <= 1080 - kEdge &&
+                    r.y + r.h <= 1920 - kEdge)
+            << name << " is too near the screen's edge";
+        for (size_t j = i + 1; j < controls.size(); ++j) {
+            const auto& [other, o] = controls[j];
+            bool apart = r.x + r.w + kGap <= o.x || o.x + o.w + kGap <= r.x ||
+                         r.y + r.h + kGap <= o.y || o.y + o.h + kGap <= r.y;
+            EXPECT_TRUE(apart) << name << " and " << other << " are less than " << kGap
+                               << " px apart";
+        }
+    }
 }
 
 TEST_F(ColoringBook, FillModeHidesTheBrushToolsAndDrawingShowsThem) {
@@ -372,7 +402,7 @@ TEST_F(ColoringBook, TheSliderSetsTheWidthOfTheNextStrokes) {
     game.release();
     EXPECT_FLOAT_EQ(book().brush_width, 0.5f);
     EXPECT_TRUE(game.logged("brush_width0.5"));
-    drag({{-1, 1}, {0, 1}});
+    drag({{-1, 3}, {0, 3}});
     game.pressScreen({bar.x + 5, bar.y + bar.h / 2});
     game.moveToScreen({bar.x - 200, bar.y + bar.h / 2});
     game.release();
@@ -395,6 +425,108 @@ class ColoringBookDrawn : public ColoringBook {
 protected:
     ColoringBookDrawn() : ColoringBook(testkit::GameOptions::drawn(testkit::Frames::Captured)) {}
 };
+
+// The paper in pixels of a shot (from the top left): the frame's rectangle inside its band (the
+// band's inner edge lies 0.34 units in from the frame's edge, before the frame is scaled).
+engine::Rect paperOnScreen(testkit::Game& game, int shotHeight) {
+    auto* frame = game.find("Border")->getComponent<engine::SpriteRenderer>();
+    engine::Rect r = frame->bounds();
+    float band = 0.34f * frame->transform().localScale.x;
+    Vec2 a = game.worldToScreen({r.x + band, r.y + r.h - band});
+    Vec2 b = game.worldToScreen({r.x + r.w - band, r.y + band});
+    const float h = static_cast<float>(shotHeight);
+    return {a.x, h - a.y, b.x - a.x, a.y - b.y};
+}
+
+// Fat strokes, in colour and with the eraser, that start on the sea, run under the top buttons
+// and across the page's edges: whatever they cross, not a pixel outside the paper changes. The
+// screen is shot with the strokes and, at the same moment, without them, so that a pulsing
+// button or a fading one does not count.
+TEST_F(ColoringBookDrawn, StrokesAndTheEraserColourOnlyThePaper) {
+    ASSERT_TRUE(game.drawing()) << game.drawingError();
+    tapColour(0);
+    book().SetBrushWidth(0.5f);
+    auto scribble = [&](std::initializer_list<Vec2> screenPath) {
+        auto it = screenPath.begin();
+        game.pressScreen(*it);
+        for (++it; it != screenPath.end(); ++it) game.moveToScreen(*it);
+        game.release();
+    };
+    // Round the page on the sea, under the back, save and more-apps buttons, then across it.
+    scribble({{20, 400},
+              {135, 135},
+              {540, 240},
+              {540, 135},
+              {945, 135},
+              {1060, 420},
+              {1060, 990},
+              {540, 1008},
+              {20, 990},
+              {540, 600},
+              {1060, 300}});
+    tapWidget("BtnEraser");
+    scribble({{1060, 700}, {540, 700}, {540, 240}, {300, 60}, {20, 1008}, {1060, 1008}});
+
+    auto hide = [&](bool eraser) {
+        for (auto* line : strokes())
+            if ((line->startColor == Color::white()) == eraser) line->setEnabled(false);
+    };
+    testkit::Image all = game.shot();
+    hide(true);
+    testkit::Image colourOnly = game.shot();
+    hide(false);
+    testkit::Image none = game.shot();
+
+    const engine::Rect paper = paperOnScreen(game, none.height);
+    // Pixels where `with` differs from `without`: outside the paper, and on it.
+    auto changes = [&](const testkit::Image& with, const testkit::Image& without) {
+        std::pair<int, int> n{0, 0};
+        for (int y = 0; y < with.height; ++y)
+            for (int x = 0; x < with.width; ++x)
+                if (with.at(x, y) != without.at(x, y))
+                    ++(paper.contains({x + 0.5f, y + 0.5f}) ? n.second : n.first);
+        return n;
+    };
+    auto [colourOutside, colourOnPaper] = changes(colourOnly, none);
+    auto [eraserOutside, eraserOnPaper] = changes(all, colourOnly);
+    EXPECT_EQ(colourOutside, 0) << "pixels outside the paper coloured";
+    EXPECT_EQ(eraserOutside, 0) << "pixels outside the paper erased";
+    EXPECT_GT(colourOnPaper, 20000) << "the strokes show on the paper";
+    EXPECT_GT(eraserOnPaper, 2000) << "the eraser shows where it crosses the colour";
+    // Only the drawing is kept to the paper: the stroke still begins where the finger did.
+    Vec2 first = game.worldToScreen(strokes()[0]->points.front().xy());
+    EXPECT_NEAR(first.x, 20, 1);
+    EXPECT_NEAR(static_cast<float>(none.height) - first.y, 400, 1);
+}
+
+// Relative luminance and contrast ratio as the accessibility guidelines define them.
+float luminance(testkit::Rgba p) {
+    auto lin = [](uint8_t v) {
+        float c = static_cast<float>(v) / 255;
+        return c <= 0.03928f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
+    };
+    return 0.2126f * lin(p.r) + 0.7152f * lin(p.g) + 0.0722f * lin(p.b);
+}
+float contrast(testkit::Rgba a, testkit::Rgba b) {
+    float la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+// The white swatch is a white disc on the tray, not a hole in it.
+TEST_F(ColoringBookDrawn, TheWhiteSwatchStandsOutFromItsTray) {
+    ASSERT_TRUE(game.drawing()) << game.drawingError();
+    int white = -1;
+    for (int i = 0; i < static_cast<int>(book().colorList.size()); ++i)
+        if (book().colorList[i] == Color::white()) white = i;
+    ASSERT_GE(white, 0) << "the palette has white";
+    testkit::Image shot = game.shot();
+    engine::Rect swatch = widget("Button (" + std::to_string(white) + ")")
+                              .getComponent<engine::RectTransform>()
+                              ->rect();
+    testkit::Rgba face = shot.at(swatch.center());
+    testkit::Rgba tray = shot.at(Vec2{swatch.x + swatch.w + 4, swatch.center().y});
+    EXPECT_GE(contrast(face, tray), 3.0f);
+}
 
 TEST_F(ColoringBookDrawn, SavingWritesThePageWithoutTheButtons) {
     ASSERT_TRUE(game.drawing()) << game.drawingError();
@@ -424,9 +556,21 @@ TEST_F(ColoringBookDrawn, SavingWritesThePageWithoutTheButtons) {
     EXPECT_FALSE(near(png.at(at("BtnNext")), Color::hex(0x5BBF4A))) << "no page-turn button";
     Vec2 dot = at("Button (16)");
     EXPECT_FALSE(near(png.at(dot), book().colorList[16])) << "no palette";
+    // Nor the shared bar's buttons: no pixel of their faces' colours where they stand.
+    auto facePixels = [&](const std::string& name, Color face) {
+        engine::Rect r = widget(name).getComponent<engine::RectTransform>()->rect();
+        int n = 0;
+        for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.h); ++y)
+            for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.w); ++x)
+                n += near(png.at(x, y), face);
+        return n;
+    };
+    EXPECT_EQ(facePixels("BackBtn", Color::hex(0xFF6F59)), 0) << "no back button";
+    EXPECT_EQ(facePixels("MoreAppsBtn", Color::hex(0xA57FE0)), 0) << "no more-apps button";
     // The screen itself has its controls back, and the next save replaces the picture.
     EXPECT_TRUE(widget("UiBtns").getComponent<engine::Canvas>()->enabled());
     EXPECT_TRUE(widget("Canvas").getComponent<engine::Canvas>()->enabled());
+    EXPECT_TRUE(widget("BackBar").getComponent<engine::Canvas>()->enabled());
     EXPECT_TRUE(near(game.shot().at(dot), book().colorList[16])) << "the palette shows again";
     tapWidget("BtnSave");
     game.frames(3);

@@ -45,6 +45,7 @@ void mermaidColoringScript::start() {
     engine::World& w = world();
     uiBtnsCanvas_ = w.findInScreen<engine::Canvas>("UiBtns");
     paletteCanvas_ = w.findInScreen<engine::Canvas>("Canvas");
+    backBarCanvas_ = w.findInScreen<engine::Canvas>("BackBar");
     btnNext_ = w.findInScreen<engine::Button>("BtnNext");
     btnPrev_ = w.findInScreen<engine::Button>("BtnPrev");
     border_ = w.findInScreen<engine::SpriteRenderer>("Border");
@@ -58,10 +59,10 @@ void mermaidColoringScript::start() {
     }
     brush_width = 0.1f;
     // The palette takes its colours; no ring shows, whatever colour is chosen.
-    for (int i = 0; i < 30; ++i) {
+    for (int i = 0; i < static_cast<int>(colorBtn.size()); ++i) {
         auto* image = w.findInScreen<engine::Image>("Button (" + std::to_string(i) + ")");
         if (image && i < static_cast<int>(colorList.size())) image->color = colorList[i];
-        if (i >= static_cast<int>(colorBtn.size()) || !colorBtn[i]) continue;
+        if (!colorBtn[i]) continue;
         for (engine::Image* ring :
              colorBtn[i]->gameObject().getComponentsInChildren<engine::Image>())
             if (ring->gameObject().name == "shellOuter") ring->setEnabled(false);
@@ -286,6 +287,8 @@ void mermaidColoringScript::saveBtn() {
 void mermaidColoringScript::setCanvasesEnabled(bool on) {
     if (uiBtnsCanvas_) uiBtnsCanvas_->setEnabled(on);
     if (paletteCanvas_) paletteCanvas_->setEnabled(on);
+    // The back and more-apps buttons sit on the shared bar's own canvas, and they are buttons too.
+    if (backBarCanvas_) backBarCanvas_->setEnabled(on);
 }
 
 engine::Routine mermaidColoringScript::CaptureScreen() {

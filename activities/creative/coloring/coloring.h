@@ -80,7 +80,7 @@ private:
     engine::Vec2 pointerWorld() const;
     void setCanvasesEnabled(bool on);
 
-    engine::Ref<engine::Canvas> uiBtnsCanvas_, paletteCanvas_;
+    engine::Ref<engine::Canvas> uiBtnsCanvas_, paletteCanvas_, backBarCanvas_;
     engine::Ref<engine::Button> btnNext_, btnPrev_;
     engine::Ref<engine::SpriteRenderer> border_;
 };

@@ -1,11 +1,13 @@
 // Screen data of the colouring book "ColoringMermaid": twelve pages of white regions under their
-// outlines, their frames, the thirty-colour palette, the tool buttons and the brush-size panel.
+// outlines, their frames, the palette, the tool buttons and the brush-size panel.
 //
 // Layout on the 1080 × 1920 reference: the back bar and the save button on top, the page in the
-// middle with the page-turn arrows at its sides, and a tray along the bottom holding the palette
-// (six columns, five rows) and a column of tools. Every control is at least one world unit
-// across.
+// middle with the page-turn arrows at its sides, and a tray along the bottom holding a row of
+// tools over the palette (six columns, four rows). Every control is at least one world unit
+// across, with a gap to the next one and to the screen's edge, so a toddler's finger lands on
+// one control only.
 #include <cstdio>
+#include <iterator>
 #include <tuple>
 
 #include "activities/creative/coloring/coloring.h"
@@ -31,19 +33,29 @@ namespace {
 constexpr int kPages = 12;
 // Regions of each page, as the page generator cuts them.
 constexpr int kRegions[kPages] = {13, 13, 13, 13, 14, 10, 11, 14, 11, 11, 13, 13};
-// The page (6.6 × 8.0) and its frame (7.0 × 8.4) shrunk to leave room for the palette.
-constexpr Vec2 kPageCenter{0, 1.8f};
-constexpr float kPageScale = 0.7f;
+// The page (6.6 × 8.0) and its frame (7.0 × 8.4) shrunk to leave room for the tray, midway
+// between the top bar and the tray.
+constexpr Vec2 kPageCenter{0, 2.25f};
+constexpr float kPageScale = 0.6f;
+// What strokes may colour: the paper inside the frame's band (the band's inner edge lies 0.34
+// units in from the frame's edge), so no line or eraser mark shows on the sea or under a button.
+constexpr float kPaperHalfWidth = (3.5f - 0.34f) * kPageScale;
+constexpr float kPaperHalfHeight = (4.2f - 0.34f) * kPageScale;
 
-// A crayon box: warm colours, greens and blues, purples, pinks and sand, browns and neutrals.
-// White paints a region back to paper.
-constexpr unsigned kPalette[30] = {
-    0xE8413C, 0xFF6F59, 0xFF9A3C, 0xFFC93C, 0xFFF07A, 0xFFC49B,  //
-    0xA8E05F, 0x5BBF4A, 0x2E8B57, 0x9BE7C4, 0x3CC4C4, 0x8FD3FF,  //
-    0x1E90B8, 0x2F6FE0, 0x23327A, 0xC9B3F2, 0xA57FE0, 0x7B4BC4,  //
-    0xFFC2D4, 0xFF8FB1, 0xE84D9A, 0x8E3E8C, 0xF4D58D, 0xC99A6B,  //
-    0x9C6B3F, 0x6B4226, 0x0B4F6C, 0x9AA5AD, 0xFFFFFF, 0x1B3A4B,
+// A crayon box in rainbow order: warm colours, greens and blues, purples and pinks, then sand,
+// browns and neutrals. White paints a region back to paper. Twenty-four colours, six to a row:
+// thirty at a finger's size would take a fifth row and shrink the page by a fifth again, so the
+// near twins of other colours (mint, sea blue, pale lilac, plum, dark brown, deep sea) are left
+// out.
+constexpr unsigned kPalette[] = {
+    0xE8413C, 0xFF6F59, 0xFF9A3C, 0xFFC93C, 0xFFF07A, 0xA8E05F,  //
+    0x5BBF4A, 0x2E8B57, 0x3CC4C4, 0x8FD3FF, 0x2F6FE0, 0x23327A,  //
+    0xA57FE0, 0x7B4BC4, 0xFFC2D4, 0xFF8FB1, 0xE84D9A, 0xFFC49B,  //
+    0xF4D58D, 0xC99A6B, 0x9C6B3F, 0x9AA5AD, 0xFFFFFF, 0x1B3A4B,
 };
+constexpr int kColours = static_cast<int>(std::size(kPalette));
+constexpr int kPaletteColumns = 6;
+constexpr int kPaletteRows = kColours / kPaletteColumns;
 
 // Draw order in the world: regions, then strokes, then the page's lines, then the frame.
 constexpr int kRegionOrder = 1;
@@ -51,13 +63,23 @@ constexpr int kStrokeOrder = 5;
 constexpr int kOutlineOrder = 10;
 constexpr int kFrameOrder = 12;
 
-// The tray along the bottom: palette cells of 148 px, a tool column on the right.
-constexpr float kTrayHeight = 780;
-constexpr float kCell = 148;
-constexpr float kDot = 124;
-constexpr float kRing = 150;
+// The tray along the bottom, in reference pixels: paint dots of one world unit, 20 px apart and
+// 40 px in from the screen's edges, and above them a row of tools 50 px apart.
+constexpr float kDot = 150;
+constexpr float kCell = 170;
+constexpr float kMargin = 40;
+constexpr float kRing = 176;
 constexpr float kTool = 150;
-constexpr float kToolColumnX = 995;
+constexpr float kToolPitch = 200;
+constexpr float kToolRowGap = 30;
+constexpr float kToolRowY =
+    kMargin + kCell * kPaletteRows - (kCell - kDot) + kToolRowGap + kTool / 2;
+constexpr float kTrayHeight = kToolRowY + kTool / 2 + 25;
+// The page-turn arrows' centres from the screen's sides: 30 px clear of the edge.
+constexpr float kArrowX = 105;
+constexpr float kPixelsPerUnit = 150;
+// A mid-tone no swatch shares, so the white and the pale swatches stand out as well as the dark.
+constexpr unsigned kTrayColour = 0x1E90B8;
 
 // The slider's range (world units of stroke width) and its value at every load.
 constexpr float kMinWidth = 0.05f;
@@ -87,6 +109,9 @@ engine::Template brushTemplate() {
                 line.useWorldSpace = true;
                 line.capVertices = 8;  // round caps and joins
                 line.sortingOrder = kStrokeOrder;
+                line.clipRect =
+                    engine::Rect{kPageCenter.x - kPaperHalfWidth, kPageCenter.y - kPaperHalfHeight,
+                                 2 * kPaperHalfWidth, 2 * kPaperHalfHeight};
                 return o;
             }};
 }
@@ -124,10 +149,10 @@ void addPages(const Kit& kit, mermaidColoringScript& book) {
     border.addComponent<engine::SpriteRenderer>().sortingOrder = kFrameOrder;
 }
 
-// A cell of the tray's grid, counted from the tray's top left; the tray sits at the bottom.
-Vec2 trayCell(int row, int column) {
-    return {20 + kCell / 2 + kCell * static_cast<float>(column),
-            -(20 + kCell / 2 + kCell * static_cast<float>(4 - row))};
+// The centre of a paint dot, from the screen's bottom middle; row 0 is the top row.
+Vec2 paletteCell(int row, int column) {
+    return {kCell * (static_cast<float>(column) - (kPaletteColumns - 1) / 2.f),
+            -(kMargin + kDot / 2 + kCell * static_cast<float>(kPaletteRows - 1 - row))};
 }
 
 void addBrushSize(const Kit& kit, GameObject& canvas, mermaidColoringScript& book) {
@@ -160,12 +185,15 @@ void addBrushSize(const Kit& kit, GameObject& canvas, mermaidColoringScript& boo
 void addPalette(const Kit& kit, mermaidColoringScript& book) {
     GameObject& canvas = kit.canvas("Canvas");
     // The tray keeps strokes from starting between the paint dots.
-    kit.image("Tray", canvas, Place::fullWidth(1, kTrayHeight), Look::plain(Color::hex(0xE8F7F7)));
+    kit.image("Tray", canvas, Place::fullWidth(1, kTrayHeight),
+              Look::plain(Color::hex(kTrayColour)));
 
-    for (int i = 0; i < 30; ++i) {
-        engine::Button& button = kit.imageButton(
-            "Button (" + std::to_string(i) + ")", canvas,
-            Place::centred({0, 1}, {kDot, kDot}, trayCell(i / 6, i % 6)), "palette_dot");
+    for (int i = 0; i < kColours; ++i) {
+        engine::Button& button =
+            kit.imageButton("Button (" + std::to_string(i) + ")", canvas,
+                            Place::centred({0.5f, 1}, {kDot, kDot},
+                                           paletteCell(i / kPaletteColumns, i % kPaletteColumns)),
+                            "palette_dot");
         button.onClick.addPersistentListener<mermaidColoringScript>(
             book, [i](mermaidColoringScript& b) { b.paint(i); });
         kit.picture("shellOuter", button.gameObject(), Place::centred({0.5f, 0.5f}, {kRing, kRing}),
@@ -184,24 +212,25 @@ void addTools(const Kit& kit, mermaidColoringScript& book) {
         const char* art;
         void (M::*action)();
     };
-    const Tool column[] = {
+    const Tool row[] = {
         {"BtnBrush", "btn_brush", &M::switchToDrawing},
         {"BtnFloodFill", "btn_fill", &M::switchToFloodFill},
         {"BtnEraser", "btn_eraser", &M::eraseBtn},
         {"BtnSize", "btn_size", &M::brushSizeBtn},
         {"BtnReset", "btn_reset", &M::resetBtn},
     };
-    int row = 0;
-    for (const Tool& t : column) {
-        Vec2 at{kToolColumnX, trayCell(row++, 0).y};
-        toolButton(kit, t.name, canvas, t.art, Place::centred({0, 1}, {kTool, kTool}, at), book,
-                   t.action);
+    const float count = static_cast<float>(std::size(row));
+    for (size_t k = 0; k < std::size(row); ++k) {
+        Vec2 at{kToolPitch * (static_cast<float>(k) - (count - 1) / 2), -kToolRowY};
+        toolButton(kit, row[k].name, canvas, row[k].art,
+                   Place::centred({0.5f, 1}, {kTool, kTool}, at), book, row[k].action);
     }
-    // The arrows stand beside the page, which sits 270 px above the screen's middle.
+    // The arrows stand beside the page, level with its middle.
+    const float pageY = -kPageCenter.y * kPixelsPerUnit;
     toolButton(kit, "BtnPrev", canvas, "btn_prev",
-               Place::centred({0, 0.5f}, {kTool, kTool}, {86, -270}), book, &M::showPrev);
+               Place::centred({0, 0.5f}, {kTool, kTool}, {kArrowX, pageY}), book, &M::showPrev);
     toolButton(kit, "BtnNext", canvas, "btn_next",
-               Place::centred({1, 0.5f}, {kTool, kTool}, {-86, -270}), book, &M::showNext);
+               Place::centred({1, 0.5f}, {kTool, kTool}, {-kArrowX, pageY}), book, &M::showNext);
     toolButton(kit, "BtnSave", canvas, "btn_save", Place::centred({0.5f, 0}, {170, 170}, {0, 135}),
                book, &M::saveBtn);
 }

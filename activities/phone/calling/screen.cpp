@@ -36,9 +36,19 @@ constexpr Vec2 kDisplayAt{0, 4.6f};
 constexpr float kKeyColumns[3] = {-1.7f, 0, 1.7f};
 constexpr float kKeyRows[4] = {0.75f, -0.58f, -1.91f, -3.24f};
 constexpr float kButtonRow = -4.8f;
+// The row of call buttons. The green ones stand in the middle (call) and on the left (answer),
+// the red hang-up always on the right: no button of one layer stands where a button of the layer
+// it leads to does, so a toddler's double tap cannot undo its first tap (call and hang up, hang
+// up and call again, answer and hang up).
+constexpr Vec2 kCallAt{0, kButtonRow};
+constexpr Vec2 kAnswerAt{-1.6f, kButtonRow};
+constexpr Vec2 kHangupAt{1.6f, kButtonRow};
 constexpr Vec2 kCallerAt{0, 3.45f};
-constexpr Vec2 kTalkerAt{0, 2.72f};
-constexpr float kTalkerScale = 0.75f;
+// During a call the screen reaches down to the buttons' row, and the friend fills it below the
+// display.
+constexpr Vec2 kCallScreenAt{0, 0.825f};
+constexpr Vec2 kTalkerAt{0, 0.15f};
+constexpr float kTalkerScale = 1.72f;
 constexpr Vec2 kRingAt{2.2f, 3.45f};
 constexpr float kRingScale = 0.8f;
 constexpr Vec2 kDialNameAt{0, 0.75f};
@@ -123,7 +133,7 @@ void addNumberPad(const Kit& kit, GameObject& phone, CallingViewCS& view) {
         key.onClick.addPersistentListener<CallingViewCS>(
             view, [index](CallingViewCS& v) { v.NumbersbtnTap(index); });
     }
-    button(kit, "CallBtn", "btn_call", {0, kButtonRow}, pad)
+    button(kit, "CallBtn", "btn_call", kCallAt, pad)
         .onClick.addPersistentListener(view, &CallingViewCS::CallbtnTap);
 }
 
@@ -171,14 +181,14 @@ void addCallingLayer(const Kit& kit, GameObject& phone, CallingViewCS& view) {
     view.DialName = &label(kit, "DialName", kDialNameAt, {6.2f, 0.9f}, 64, Color::white(), calling);
 
     GameObject& incoming = kit.object("Incoming", &calling);
-    button(kit, "AnswerBtn", "btn_answer", {-1.6f, kButtonRow}, incoming)
+    button(kit, "AnswerBtn", "btn_answer", kAnswerAt, incoming)
         .onClick.addPersistentListener(view, &CallingViewCS::AcceptCall);
-    button(kit, "HangupBtn", "btn_hangup", {1.6f, kButtonRow}, incoming)
+    button(kit, "HangupBtn", "btn_hangup", kHangupAt, incoming)
         .onClick.addPersistentListener(view, &CallingViewCS::DeclineCall);
 
     GameObject& outgoing = kit.object("Outgoing", &calling);
     dialDots(kit, outgoing);
-    button(kit, "HangupBtn", "btn_hangup", {0, kButtonRow}, outgoing)
+    button(kit, "HangupBtn", "btn_hangup", kHangupAt, outgoing)
         .onClick.addPersistentListener(view, &CallingViewCS::DeclineCall);
 
     view.CallingChars = {&ringMarks(kit, calling), &incoming, &outgoing};
@@ -205,6 +215,7 @@ engine::AnimationClip talking(const Kit& kit, int who) {
 void addOnCallLayer(const Kit& kit, GameObject& phone, CallingViewCS& view) {
     GameObject& onCall = layer(kit, "OnCall", phone, false);
     view.OnCall = &onCall;
+    picture(kit, "CallScreen", "call_screen", kCallScreenAt, onCall, 1);
     picture(kit, "Display", "display", kDisplayAt, onCall);
     GameObject& talker = kit.object("Talker", &onCall);
     GameObject& face = picture(kit, "Face", "char_octopus_0", kTalkerAt, talker, 3);
@@ -225,7 +236,7 @@ void addOnCallLayer(const Kit& kit, GameObject& phone, CallingViewCS& view) {
     for (int j = 0; j < kCallerCount; ++j)
         anim.addState("CallingCharAnim " + std::to_string(j), talking(kit, j));
     view.charAnim = &anim;
-    button(kit, "HangupBtn", "btn_hangup", {0, kButtonRow}, onCall)
+    button(kit, "HangupBtn", "btn_hangup", kHangupAt, onCall)
         .onClick.addPersistentListener(view, &CallingViewCS::DeclineCall);
 }
 

@@ -8,7 +8,8 @@ Sizes are SVG units, 100 to a world unit. The callers are the memory cards' sea 
 (tools/art/sea_friends.py), so the two activities share one cast.
 
 The phone body is 640 x 1160 with its screen (560 x 380) in the upper part; the rest of the face
-is plain coral, room for a 3 x 4 pad of 126-unit keys and a row of 160-unit call buttons.
+is plain coral, room for a 3 x 4 pad of 126-unit keys and a row of 160-unit call buttons. During
+a call a taller screen (560 x 905, from the same top edge) covers the face down to that row.
 """
 import math
 
@@ -58,6 +59,7 @@ def backdrop():
 
 PW, PH = 640, 1160
 SCREEN = (40, 45, 560, 380)   # x, y, w, h in the phone's SVG units
+CALL_SCREEN_BOTTOM = 950       # the call screen's lower edge, clear of the call buttons' row
 
 
 def phone_body():
@@ -71,6 +73,17 @@ def phone_body():
     p.append(rect(PW / 2 - 56, 16, 112, 14, 7, fill=shade(CORAL, 0.4)))
     p.append(circle(PW / 2 + 86, 23, 7, fill=shade(CORAL, 0.4)))
     out('phone_body', PW, PH, ''.join(p))
+
+
+def call_screen():
+    """The phone's screen grown for a call: it reaches from the top of the built-in screen down to
+    just above the row of call buttons, so the friend on the line can be shown big."""
+    x, y, w, _ = SCREEN
+    hh = CALL_SCREEN_BOTTOM - y
+    p = [rect(SW / 2, SW / 2, w, hh, 34, fill=WHITE, stroke=INK, stroke_width=6)]
+    p.append(path('M%s L%s' % (pt((SW / 2 + 40, SW / 2 + 22)), pt((SW / 2 + 150, SW / 2 + 22))),
+                  fill='none', stroke=FOAM, stroke_width=9, stroke_linecap='round'))
+    out('call_screen', w + SW, hh + SW, ''.join(p))
 
 
 def display():
@@ -178,6 +191,7 @@ def build():
     backdrop()
     phone_body()
     display()
+    call_screen()
     keys()
     buttons()
     ring()
