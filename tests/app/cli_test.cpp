@@ -53,7 +53,16 @@ TEST(Cli, OptionsAreCheckedBeforeTheGameStarts) {
         {{"--frames", "5"}, "--frames needs --headless"},
         {{"--headless", "--frames", "x"}, "--frames wants a whole number of frames, not x"},
         {{"--headless", "--fullscreen"},
-         "--size and --fullscreen are for the window, not --headless"},
+         "--size, --fullscreen, --kiosk and --record are for the window, not --headless"},
+        {{"--headless", "--record", "r.txt"},
+         "--size, --fullscreen, --kiosk and --record are for the window, not --headless"},
+        {{"--kiosk", "--record", "r.txt", "--verbose", "--music-volume", "0", "--effects-volume",
+          "100"},
+         ""},
+        {{"--music-volume", "101"}, "--music-volume wants a whole number from 0 to 100, not 101"},
+        {{"--effects-volume", "-1"}, "--effects-volume wants a whole number from 0 to 100, not -1"},
+        {{"--effects-volume", "loud"},
+         "--effects-volume wants a whole number from 0 to 100, not loud"},
     };
     for (const Case& c : cases) {
         app::ParseResult r = app::parseArgs(c.args);
