@@ -12,8 +12,11 @@ Autopilot::Autopilot(engine::Engine& engine, headless::HeadlessBackend& backend,
 engine::Vec2 Autopilot::toScreen(const ScriptEvent& e) const {
     engine::Vec2 screen = backend_.screenSize();
     if (e.world) return engine_.worldToScreen(e.point);
-    // Reference pixels with the origin top left, as on a screenshot.
-    return {e.point.x * screen.x / 1080.f, screen.y - e.point.y * screen.y / 1920.f};
+    // Reference pixels with the origin top left, as on a screenshot; on the script's own screen
+    // they are taken as they are, so a recorded session meets the very same pixels.
+    const engine::Vec2 ref = script_.screen;
+    if (ref == screen) return {e.point.x, screen.y - e.point.y};
+    return {e.point.x * screen.x / ref.x, screen.y - e.point.y * screen.y / ref.y};
 }
 
 void Autopilot::beforeFrame() {

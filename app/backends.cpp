@@ -15,17 +15,18 @@
 #include "platform/painter/surface_renderer.h"
 #if TIDEPOOL_HAVE_SDL
 #include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/url_opener.h"
 #endif
 
 namespace app {
 
 namespace {
 
-Backends headlessBackends(std::string& warning) {
-    auto hb = std::make_unique<headless::HeadlessBackend>();
+Backends headlessBackends(const BackendSetup& setup, std::string& warning) {
+    auto hb = std::make_unique<headless::HeadlessBackend>(setup.headlessScreen);
     Backends out;
     out.headless = hb.get();
-    if (auto r = painter::SurfaceRenderer::create(hb->screenSize(), &warning)) {
+    if (auto r = painter::SurfaceRenderer::create(hb->screenSize(), &warning, setup.fontPath)) {
         painter::SurfaceRenderer* offscreen = r.get();
         offscreen->setFiles(&hb->files());
         hb->setRenderer(std::move(r));
@@ -37,10 +38,10 @@ Backends headlessBackends(std::string& warning) {
 
 }  // namespace
 
-Backends makeBackends(const Options& opt, std::string& error) {
+Backends makeBackends(const Options& opt, const BackendSetup& setup, std::string& error) {
     if (opt.headless) {
         std::string warning;
-        Backends out = headlessBackends(warning);
+        Backends out = headlessBackends(setup, warning);
         if (!warning.empty())
             std::fprintf(stderr, "tidepool: no offscreen frames: %s\n", warning.c_str());
         return out;
@@ -52,11 +53,14 @@ Backends makeBackends(const Options& opt, std::string& error) {
     wo.fullscreen = opt.fullscreen;
     wo.renderer = opt.renderer;
     wo.mute = opt.mute;
+    wo.kiosk = opt.kiosk;
+    wo.fontPath = setup.fontPath;
     auto window = sdl::SdlBackend::create(wo, error);
     Backends out;
     if (!window) return out;
     sdl::SdlBackend* raw = window.get();
     out.attachLog = [raw](engine::Log& log) { raw->setLog(&log); };
+    if (opt.kiosk) out.leaveRequested = [raw] { return raw->takeLeaveRequest(); };
     out.backend = std::move(window);
     return out;
 #else
@@ -139,6 +143,9 @@ void installServices(const nlohmann::json& config, const std::string& dataDir,
 #endif
     // Without a network backend the uploads stay in the journal (install fills in the rest).
     s.analytics = std::make_unique<services::JournalAnalytics>(journal, s.web.get());
+#if TIDEPOOL_HAVE_SDL
+    s.opener = std::make_unique<sdl::UrlOpener>();
+#endif
     services::install(std::move(s));
     engine.addPoller(services::pollAll);
 }

@@ -27,10 +27,20 @@ struct Backends {
     /// Sends the backends' own diagnostics (a missing picture, a clip that does not decode) to
     /// the game's log; call once the engine exists.
     std::function<void(engine::Log&)> attachLog = [](engine::Log&) {};
+    /// In kiosk mode, the window's close requests, taken once each; null otherwise.
+    std::function<bool()> leaveRequested;
+};
+
+/// What the backends need beyond the command line.
+struct BackendSetup {
+    /// The game's font, shipped with the assets; empty when the build has none there.
+    std::string fontPath;
+    /// The headless screen in pixels (a script may say).
+    engine::Vec2 headlessScreen{1080, 1920};
 };
 
 /// The backends for these options; a null `backend` and the reason in `error` when none can run.
-Backends makeBackends(const Options& options, std::string& error);
+Backends makeBackends(const Options& options, const BackendSetup& setup, std::string& error);
 
 /// Installs the outside services the game reaches (analytics journal in `dataDir`, the house ad
 /// network drawing on `engine` unless `noAds` or the setting `ads.enabled` is false, ...) from

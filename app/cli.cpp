@@ -33,22 +33,39 @@ bool parseSize(const std::string& s, int& w, int& h) {
 std::string usage() {
     return "usage: tidepool [options]\n"
            "  --windowed | --fullscreen   window mode (default windowed)\n"
-           "  --size WxH                  window size in pixels (default 540x960)\n"
+           "  --size WxH                  window size in pixels (default: as tall as the\n"
+           "                              screen allows, 9:16)\n"
+           "  --kiosk                     fullscreen; closing and the back key do not quit,\n"
+           "                              leaving takes the grown-up gate\n"
            "  --scene NAME                start on this screen instead of the loading screen\n"
            "  --seed N                    seed of the random source\n"
            "  --data-dir DIR              user data folder (default $XDG_DATA_HOME/tidepool)\n"
            "  --config FILE               settings over config/tidepool.json\n"
-           "  --log FILE                  also write the log to FILE\n"
+           "  --log FILE                  write the whole log to FILE (the terminal gets\n"
+           "                              warnings and errors)\n"
+           "  --verbose                   every log line on the terminal too\n"
            "  --trace-audio               log every sound played, paused and stopped\n"
            "  --no-ads                    turn ads off\n"
-           "  --mute                      no sound\n"
+           "  --mute                      no sound (no sound device is opened)\n"
+           "  --music-volume N            music volume 0 to 100, remembered\n"
+           "  --effects-volume N          sound effects volume 0 to 100, remembered\n"
+           "  --record FILE               write this session's seed and input to FILE as a\n"
+           "                              script that --headless --script replays\n"
            "  --renderer software|accelerated\n"
            "                              force a renderer (default: chosen by the driver)\n"
            "  --headless                  no window or sound device; 1/60 s frames\n"
            "    --script FILE             replay input from FILE (headless)\n"
            "    --frames N                stop after N frames (headless)\n"
            "    --shots DIR               folder for script shots and dumps (headless)\n"
+           "  --version                   the version and the licence\n"
            "  --help                      this text\n";
+}
+
+std::string versionText() {
+    return "tidepool " TIDEPOOL_VERSION
+           "\n"
+           "Code under the MIT licence; art and sound under CC BY-SA 4.0; the Comfortaa font\n"
+           "under the SIL Open Font License 1.1.\n";
 }
 
 ParseResult parseArgs(const std::vector<std::string>& args) {
@@ -68,6 +85,22 @@ ParseResult parseArgs(const std::vector<std::string>& args) {
         std::string v;
         if (a == "--help" || a == "-h") {
             o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
+        } else if (a == "--kiosk") {
+            o.kiosk = true;
+        } else if (a == "--verbose") {
+            o.verbose = true;
+        } else if (a == "--record") {
+            if (!value(o.record)) return r;
+        } else if (a == "--music-volume" || a == "--effects-volume") {
+            if (!value(v)) return r;
+            long n = -1;
+            if (!parseNumber(v, n) || n < 0 || n > 100) {
+                r.error = a + " wants a whole number from 0 to 100, not " + v;
+                return r;
+            }
+            (a == "--music-volume" ? o.musicVolume : o.effectsVolume) = static_cast<int>(n);
         } else if (a == "--windowed") {
             o.fullscreen = false;
         } else if (a == "--fullscreen") {
@@ -132,8 +165,8 @@ ParseResult parseArgs(const std::vector<std::string>& args) {
                 return r;
             }
         }
-    } else if (sizeGiven || o.fullscreen) {
-        r.error = "--size and --fullscreen are for the window, not --headless";
+    } else if (sizeGiven || o.fullscreen || o.kiosk || !o.record.empty()) {
+        r.error = "--size, --fullscreen, --kiosk and --record are for the window, not --headless";
         return r;
     }
     return r;

@@ -14,6 +14,8 @@
 #include "app/autopilot.h"
 #include "app/backends.h"
 #include "app/cli.h"
+#include "app/kiosk.h"
+#include "app/recorder.h"
 #include "app/script.h"
 #include "platform/engine/engine.h"
 #include "platform/headless/headless.h"
@@ -34,13 +36,27 @@ fs::path exeDir() {
     return ec ? fs::current_path() : p.parent_path();
 }
 
-// The folder beside the binary (a build tree), else the install prefix's share folder.
+// The folder beside the binary (a build tree), else the installed data folder, found from the
+// binary's own folder (bin/ to share/tidepool/ as installed), so a moved prefix still works.
 fs::path findShared(const std::string& what) {
     fs::path here = exeDir() / what;
     if (fs::exists(here)) return here;
-    fs::path installed = exeDir().parent_path() / "share" / "tidepool" / what;
-    if (fs::exists(installed)) return installed;
+    fs::path installed = exeDir() / TIDEPOOL_DATA_FROM_BIN / what;
+    if (fs::exists(installed)) return installed.lexically_normal();
     return here;
+}
+
+// The game's font ships with the assets; without it the painter looks for the system's.
+std::string shippedFont(const fs::path& assets) {
+    fs::path font = assets / "fonts" / "Comfortaa-Bold.ttf";
+    std::error_code ec;
+    return fs::is_regular_file(font, ec) ? font.string() : std::string();
+}
+
+// The volumes asked for on the command line are stored, as if set in the game.
+void applyVolumes(const app::Options& opt, engine::Engine& engine) {
+    if (opt.musicVolume >= 0) engine.setVolume(engine::AudioGroup::Music, opt.musicVolume);
+    if (opt.effectsVolume >= 0) engine.setVolume(engine::AudioGroup::Effects, opt.effectsVolume);
 }
 
 bool writable(const fs::path& dir) {
@@ -80,6 +96,10 @@ int main(int argc, char** argv) {
         std::fputs(app::usage().c_str(), stdout);
         return 0;
     }
+    if (opt.version) {
+        std::fputs(app::versionText().c_str(), stdout);
+        return 0;
+    }
 
     app::Script script;
     if (!opt.script.empty()) {
@@ -103,10 +123,19 @@ int main(int argc, char** argv) {
         config.merge_patch(over);
     }
 
+    if (!opt.record.empty()) {
+        // Refused now rather than after a session that could not be kept.
+        if (!std::ofstream(opt.record, std::ios::app))
+            return refuse("cannot write the --record file " + opt.record);
+    }
+
     engine::EngineConfig ec;
-    ec.seed = opt.seedGiven ? opt.seed : static_cast<uint64_t>(::time(nullptr));
+    ec.seed = opt.seedGiven      ? opt.seed
+              : script.seedGiven ? script.seed
+                                 : static_cast<uint64_t>(::time(nullptr));
     ec.assetsDir = findShared("assets").string();
     ec.traceAudio = opt.traceAudio;
+    ec.stderrWarningsOnly = !opt.verbose;
     std::string dataWarning;
     fs::path data = opt.dataDir.empty() ? fs::path(defaultDataDir()) : fs::path(opt.dataDir);
     if (!writable(data)) {
@@ -118,8 +147,21 @@ int main(int argc, char** argv) {
     }
     ec.dataDir = data.string();
 
-    app::Backends backends = app::makeBackends(opt, why);
+    app::BackendSetup setup;
+    setup.fontPath = shippedFont(ec.assetsDir);
+    if (script.screenGiven) setup.headlessScreen = script.screen;
+    app::Backends backends = app::makeBackends(opt, setup, why);
     if (!backends.backend) return refuse(why);
+    std::string first = !opt.scene.empty()      ? opt.scene
+                        : !script.scene.empty() ? script.scene
+                                                : std::string(screens::kFirstScreen);
+    app::SessionRecorder* recorder = nullptr;
+    if (!opt.record.empty()) {
+        auto r = std::make_unique<app::SessionRecorder>(std::move(backends.backend), opt.record,
+                                                        app::SessionStart{ec.seed, first});
+        recorder = r.get();
+        backends.backend = std::move(r);
+    }
 
     engine::Engine engine(*backends.backend, ec);
     if (!opt.logFile.empty() && !engine.log().openFile(opt.logFile)) {
@@ -128,8 +170,9 @@ int main(int argc, char** argv) {
     if (!dataWarning.empty()) engine.log().warning(dataWarning);
     backends.attachLog(engine.log());
     app::installServices(config, ec.dataDir, engine, opt.noAds);
+    applyVolumes(opt, engine);
+    if (backends.leaveRequested) app::installLeaveGate(engine, backends.leaveRequested);
     screens::registerAll(engine);
-    std::string first = opt.scene.empty() ? std::string(screens::kFirstScreen) : opt.scene;
     if (!engine.hasScreen(first)) return refuse("no screen named " + first);
     engine.loadScreenNow(first);
 
@@ -149,5 +192,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     while (!engine.quitting()) engine.step();
+    if (recorder && !recorder->finish()) {
+        engine.log().error("cannot write the --record file " + opt.record);
+        return 1;
+    }
     return 0;
 }

@@ -24,6 +24,41 @@ bool plainFileName(const std::string& name, const std::string& ext) {
     return name[0] != '.';
 }
 
+// A set-up line ("seed", "screen", "scene"): true when `w` is one, with `why` set when it is
+// refused.
+bool setUpLine(const std::vector<std::string>& w, bool eventsBegan, Script& script,
+               std::string& why) {
+    const std::string& ev = w[1];
+    if (ev != "seed" && ev != "screen" && ev != "scene") return false;
+    double t = 0;
+    if (eventsBegan || !toDouble(w[0], t) || t != 0) {
+        why = ev + " is a set-up line: at time 0, before any event";
+        return true;
+    }
+    auto whole = [](const std::string& s, uint64_t& out) {
+        auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+        return ec == std::errc() && p == s.data() + s.size();
+    };
+    if (ev == "seed") {
+        if (w.size() != 3 || !whole(w[2], script.seed)) why = "seed wants a whole number";
+        script.seedGiven = why.empty();
+    } else if (ev == "screen") {
+        uint64_t width = 0, height = 0;
+        if (w.size() != 4 || !whole(w[2], width) || !whole(w[3], height) || width < 64 ||
+            height < 64 || width > 16384 || height > 16384) {
+            why = "screen wants W H in pixels (64 to 16384 each)";
+        } else {
+            script.screen = {static_cast<float>(width), static_cast<float>(height)};
+            script.screenGiven = true;
+        }
+    } else if (w.size() != 3) {
+        why = "scene wants a screen name";
+    } else {
+        script.scene = w[2];
+    }
+    return true;
+}
+
 }  // namespace
 
 Script parseScript(const std::string& text) {
@@ -51,6 +86,10 @@ Script parseScript(const std::string& text) {
             return fail("times must not go back (" + w[0] + " after " + std::to_string(last) + ")");
         last = e.time;
         if (w.size() < 2) return fail("an event must follow the time");
+        if (std::string why; setUpLine(w, !script.events.empty(), script, why)) {
+            if (!why.empty()) return fail(why);
+            continue;
+        }
         const std::string& ev = w[1];
         auto want = [&](size_t n) { return w.size() == n + 2; };
         auto point = [&]() -> bool {

@@ -1,8 +1,12 @@
 // Scripts that drive the headless game as a child would: one event a line,
 // "<seconds> <event> <args>", times from the start. Blank lines and lines starting with '#'
-// are skipped.
+// are skipped. A script may begin with set-up lines at time 0, before any event: "seed N" (the
+// random seed, unless --seed is given), "screen W H" (the headless screen in pixels; the
+// script's points are then pixels of it) and "scene NAME" (the first screen, unless --scene is
+// given). docs/scripts.md has the whole format.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -20,9 +24,18 @@ struct ScriptEvent {
     int line = 0;
 };
 
+/// Reference pixels of a script without a "screen" line.
+inline constexpr engine::Vec2 kScriptReference{1080, 1920};
+
 struct Script {
     std::vector<ScriptEvent> events;  // in time order
     std::string error;                // "line N: reason" when the script is refused
+    // Set-up lines.
+    bool seedGiven = false;
+    uint64_t seed = 0;
+    bool screenGiven = false;
+    engine::Vec2 screen = kScriptReference;
+    std::string scene;
 };
 
 Script parseScript(const std::string& text);

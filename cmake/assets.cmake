@@ -32,6 +32,9 @@ set(TIDEPOOL_ASSET_TOOLS "${CMAKE_CURRENT_LIST_DIR}/../tools/assets")
 get_filename_component(TIDEPOOL_ASSET_TOOLS "${TIDEPOOL_ASSET_TOOLS}" ABSOLUTE)
 set(TIDEPOOL_ART_KIT "${TIDEPOOL_SOURCE_DIR}/tools/art")
 set(TIDEPOOL_ASSET_DIR "${CMAKE_BINARY_DIR}/assets")
+if(NOT DEFINED TIDEPOOL_INSTALL_DATADIR)
+  set(TIDEPOOL_INSTALL_DATADIR share/tidepool)
+endif()
 
 # --- Tools -----------------------------------------------------------------------------------------
 
@@ -221,4 +224,23 @@ foreach(_old ${_tidepool_existing})
   endif()
 endforeach()
 
-install(DIRECTORY ${TIDEPOOL_ASSET_DIR} DESTINATION share/tidepool)
+# The game's font goes with its assets, so every platform draws text in it (Debian's
+# fonts-comfortaa; its licence, the SIL Open Font License, goes with it).
+set(_tidepool_font_dir /usr/share/fonts/truetype/comfortaa)
+if(EXISTS ${_tidepool_font_dir}/Comfortaa-Bold.ttf)
+  set(_tidepool_fonts ${TIDEPOOL_ASSET_DIR}/fonts/Comfortaa-Bold.ttf)
+  add_custom_command(OUTPUT ${_tidepool_fonts}
+                     COMMAND ${CMAKE_COMMAND} -E copy ${_tidepool_font_dir}/Comfortaa-Bold.ttf
+                             ${TIDEPOOL_ASSET_DIR}/fonts/Comfortaa-Bold.ttf
+                     DEPENDS ${_tidepool_font_dir}/Comfortaa-Bold.ttf
+                     COMMENT "Font Comfortaa-Bold" VERBATIM)
+  set(_tidepool_font_licence ${TIDEPOOL_ASSET_DIR}/fonts/COPYRIGHT.Comfortaa)
+  add_custom_command(OUTPUT ${_tidepool_font_licence}
+                     COMMAND ${CMAKE_COMMAND} -E copy /usr/share/doc/fonts-comfortaa/copyright
+                             ${_tidepool_font_licence}
+                     DEPENDS /usr/share/doc/fonts-comfortaa/copyright VERBATIM)
+  add_custom_target(asset_fonts ALL DEPENDS ${_tidepool_fonts} ${_tidepool_font_licence})
+  add_dependencies(assets asset_fonts)
+endif()
+
+install(DIRECTORY ${TIDEPOOL_ASSET_DIR} DESTINATION ${TIDEPOOL_INSTALL_DATADIR})

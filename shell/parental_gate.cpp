@@ -48,7 +48,9 @@ void ParentalGate::tapped(int place) {
     }
     if (++done_ < task_.size()) return;
     engine().log().info("ParentalGate: passed");
-    if (!services::current().opener->open(address))
+    if (onPassed) {
+        onPassed();
+    } else if (!services::current().opener->open(address))
         engine().log().warning("ParentalGate: not opening " + address);
     close();
 }

@@ -5,6 +5,7 @@
 // open at once.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ class ParentalGate : public engine::Script<ParentalGate> {
 public:
     /// The address opened once the task is done.
     std::string address;
+    /// Done instead of opening an address, when set (leaving a kiosk).
+    std::function<void()> onPassed;
     /// The nine number buttons, in grid order, and their labels.
     std::vector<engine::Ref<engine::Button>> buttons;
     std::vector<engine::Ref<engine::Text>> labels;

@@ -27,17 +27,47 @@ public:
     virtual void update(double /*dt*/) {}
 };
 
+/// What a source plays, for the player's two volumes: music, and everything else.
+enum class AudioGroup { Effects, Music };
+
+class Settings;
+
+/// The player's music and effects volumes, 0 to 1, stored on the device as whole percents
+/// ("musicVolume", "effectsVolume"); a stored value out of range reads as full volume. Every
+/// source's voices are scaled by its group's volume.
+class AudioMix {
+public:
+    static constexpr const char* kMusicKey = "musicVolume";
+    static constexpr const char* kEffectsKey = "effectsVolume";
+    /// Reads the stored volumes (the settings must outlive this).
+    void load(Settings& settings);
+    float volume(AudioGroup group) const { return group == AudioGroup::Music ? music_ : effects_; }
+    /// Stores the volume as a whole percent (clamped to 0..100); the caller refreshes the
+    /// sources (Engine::setVolume does).
+    void set(AudioGroup group, int percent);
+
+private:
+    Settings* settings_ = nullptr;
+    float music_ = 1, effects_ = 1;
+};
+
 class AudioSource : public ComponentOf<AudioSource> {
 public:
     const AudioClip* clip = nullptr;
     bool loop = false;
     float volume = 1;
     bool mute = false;
+    AudioGroup group = AudioGroup::Effects;
 
     AudioSource() = default;
     /// A copy is silent: voices belong to the source that started them.
     AudioSource(const AudioSource& o)
-        : ComponentOf(o), clip(o.clip), loop(o.loop), volume(o.volume), mute(o.mute) {}
+        : ComponentOf(o),
+          clip(o.clip),
+          loop(o.loop),
+          volume(o.volume),
+          mute(o.mute),
+          group(o.group) {}
 
     /// Plays `clip` from the start, replacing what this source's main voice was playing.
     void play();
@@ -50,6 +80,8 @@ public:
     /// The main voice is sounding (or paused).
     bool isPlaying() const;
     void setVolume(float v);
+    /// Applies the group's volume to what already plays (after the player changed it).
+    void refreshVolume();
 
 protected:
     void onAttach() override;
@@ -57,8 +89,14 @@ protected:
 
 private:
     void trace(const char* what, const AudioClip* c) const;
+    /// The device volume of a voice at `scale` of this source's volume.
+    float deviceVolume(float scale = 1) const;
+    struct OneShot {
+        uint64_t voice;
+        float scale;
+    };
     uint64_t main_ = 0;
-    std::vector<uint64_t> oneShots_;
+    std::vector<OneShot> oneShots_;
     bool paused_ = false;
 };
 

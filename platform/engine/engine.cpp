@@ -25,6 +25,7 @@ Engine::Engine(Backend& backend, EngineConfig config)
       routines_(time_),
       assets_(log_, backend.media(), config_.assetsDir) {
     log_.setStderr(config_.logToStderr);
+    log_.setStderrWarningsOnly(config_.stderrWarningsOnly);
     world_ = std::make_unique<World>(*this);
     tweens_ = std::make_unique<TweenSystem>(*this);
     physics_ = std::make_unique<Physics2D>(*this);
@@ -33,6 +34,12 @@ Engine::Engine(Backend& backend, EngineConfig config)
     particles_ = std::make_unique<ParticleSystems>(*this);
     input_.setScreenSize(screenSize());
     if (!config_.dataDir.empty()) settings_.open(config_.dataDir + "/settings.json");
+    audioMix_.load(settings_);
+}
+
+void Engine::setVolume(AudioGroup group, int percent) {
+    audioMix_.set(group, percent);
+    for (AudioSource* s : world_->findObjectsOfType<AudioSource>(true)) s->refreshVolume();
 }
 
 Engine::~Engine() {

@@ -62,6 +62,8 @@ struct EngineConfig {
     std::string dataDir;
     bool traceAudio = false;
     bool logToStderr = true;
+    /// Only warnings and errors on standard error (the game's quiet terminal).
+    bool stderrWarningsOnly = false;
 };
 
 /// A screen builder makes the screen's objects; awake runs for them after it returns.
@@ -86,6 +88,10 @@ public:
     Routines& routines() { return routines_; }
     Assets& assets() { return assets_; }
     AudioDevice& audio() { return backend_.audio(); }
+    /// The player's music and effects volumes, read from the stored settings at start.
+    const AudioMix& audioMix() const { return audioMix_; }
+    /// Sets and stores a group's volume (0 to 100) and applies it to what plays now.
+    void setVolume(AudioGroup group, int percent);
     TweenSystem& tweens() { return *tweens_; }
     Physics2D& physics() { return *physics_; }
     UISystem& ui() { return *ui_; }
@@ -153,6 +159,7 @@ private:
     Scheduler scheduler_;
     Routines routines_;
     Assets assets_;
+    AudioMix audioMix_;
     std::unique_ptr<World> world_;
     std::unique_ptr<TweenSystem> tweens_;
     std::unique_ptr<Physics2D> physics_;

@@ -18,10 +18,12 @@ std::string Log::format(double time, LogLevel level, std::string_view text) {
 
 void Log::write(LogLevel level, std::string_view text) {
     double t = time_.time();
-    if (toStderr_ || file_) {
+    const bool terminal =
+        toStderr_ && (!warningsOnly_ || level == LogLevel::Warning || level == LogLevel::Error);
+    if (terminal || file_) {
         std::string line = format(t, level, text);
         line.push_back('\n');
-        if (toStderr_) std::fwrite(line.data(), 1, line.size(), stderr);
+        if (terminal) std::fwrite(line.data(), 1, line.size(), stderr);
         if (file_) {
             std::fwrite(line.data(), 1, line.size(), file_);
             std::fflush(file_);

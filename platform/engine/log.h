@@ -1,5 +1,6 @@
 // The game's log. Every line goes out verbatim as "<seconds> <I|W|E|D> <text>" to standard
-// error and to an optional file; tests and the autopilot read these lines.
+// error (or only the warnings and errors there) and to an optional file; tests and the autopilot
+// read these lines.
 #pragma once
 
 #include <cstdio>
@@ -32,6 +33,9 @@ public:
     void write(LogLevel level, std::string_view text);
 
     void setStderr(bool on) { toStderr_ = on; }
+    /// Only warnings and errors go to standard error (the file, when open, still gets every
+    /// line): the game's terminal stays quiet unless asked to be verbose.
+    void setStderrWarningsOnly(bool on) { warningsOnly_ = on; }
     /// Also writes to this file; false when it cannot be opened.
     bool openFile(const std::string& path);
     /// Keeps the lines in memory for tests.
@@ -45,6 +49,7 @@ public:
 private:
     const Time& time_;
     bool toStderr_ = true;
+    bool warningsOnly_ = false;
     bool recording_ = false;
     std::FILE* file_ = nullptr;
     std::vector<LogLine> lines_;

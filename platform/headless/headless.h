@@ -51,14 +51,27 @@ private:
 };
 
 /// Reads PNG alpha with libpng and OGG lengths from the last page's granule position, and
-/// decodes downloaded PNG (libpng) and JPEG (libjpeg) images.
+/// decodes downloaded PNG (libpng) and JPEG (libjpeg) images. Files are read through the
+/// platform's file layer, `files` (the local file system when null), which must outlive this.
 class FileMedia : public engine::MediaProbe {
 public:
+    /// The largest asset file read; a sprite or a clip is far smaller.
+    static constexpr size_t kMaxAssetBytes = size_t{64} << 20;
+
+    explicit FileMedia(engine::FileSource* files = nullptr) : files_(files ? files : &local_) {}
+    FileMedia(const FileMedia&) = delete;
+    FileMedia& operator=(const FileMedia&) = delete;
+    void setFiles(engine::FileSource& files) { files_ = &files; }
+
     bool loadImage(const std::string& path, engine::AlphaMask& out) override;
     bool imageSize(const std::string& path, int& width, int& height) override;
     double clipLength(const std::string& path) override;
     bool decodeImage(const std::string& bytes, int maxSide, engine::Pixels& out,
                      std::string& error) override;
+
+private:
+    engine::LocalFiles local_;
+    engine::FileSource* files_;
 };
 
 /// Draws a frame into memory and writes it as PNG; the desktop backend's software drawing code

@@ -5,7 +5,6 @@
 
 #include <csetjmp>
 #include <cstring>
-#include <fstream>
 #include <vector>
 
 #include "platform/headless/headless.h"
@@ -13,10 +12,13 @@
 namespace headless {
 
 bool FileMedia::loadImage(const std::string& path, engine::AlphaMask& out) {
+    engine::FileRead file = files_->read(path, kMaxAssetBytes);
+    if (!file.ok()) return false;
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
+    if (!png_image_begin_read_from_memory(&image, file.bytes.data(), file.bytes.size()))
+        return false;
     image.format = PNG_FORMAT_RGBA;
     std::vector<uint8_t> rgba(PNG_IMAGE_SIZE(image));
     if (!png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr)) {
@@ -32,9 +34,10 @@ bool FileMedia::loadImage(const std::string& path, engine::AlphaMask& out) {
 
 // The width and height stand in the IHDR chunk, which a PNG file must have first.
 bool FileMedia::imageSize(const std::string& path, int& width, int& height) {
-    std::ifstream in(path, std::ios::binary);
+    engine::FileRead file = files_->read(path, kMaxAssetBytes);
     unsigned char head[24];
-    if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return false;
+    if (!file.ok() || file.bytes.size() < sizeof head) return false;
+    std::memcpy(head, file.bytes.data(), sizeof head);
     static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     if (std::memcmp(head, kSignature, 8) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0)
         return false;
@@ -155,9 +158,9 @@ bool FileMedia::decodeImage(const std::string& bytes, int maxSide, engine::Pixel
 // An Ogg Vorbis file's length is the granule position (samples) of its last page over the sample
 // rate in the identification header; no decoding is needed.
 double FileMedia::clipLength(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return -1;
-    std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)), {});
+    engine::FileRead file = files_->read(path, kMaxAssetBytes);
+    if (!file.ok()) return -1;
+    const std::vector<unsigned char> data(file.bytes.begin(), file.bytes.end());
     if (data.size() < 58 || std::memcmp(data.data(), "OggS", 4) != 0) return -1;
     // First page: header of 27 bytes + segment table, then the identification packet.
     size_t segs = data[26];

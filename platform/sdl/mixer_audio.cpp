@@ -1,15 +1,36 @@
 #include "platform/sdl/mixer_audio.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace sdl {
 
 namespace {
 
 bool deviceOpen = false;
+// A clip decodes to about ten times its size; a minute of music is far under this.
+constexpr size_t kMaxClipBytes = size_t{32} << 20;
+
+// ALSA prints its own errors to standard error, eight lines for a machine with no sound card,
+// before SDL reports the failure; its handler is replaced with one that says nothing, and the
+// failure is the one line the game writes. The library is the one SDL loads itself, if any.
+void ignoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+void silenceAlsa() {
+    static bool done = false;
+    if (std::exchange(done, true)) return;
+    void* alsa = ::dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!alsa) return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    if (auto set = reinterpret_cast<SetHandler>(::dlsym(alsa, "snd_lib_error_set_handler")))
+        set(ignoreAlsaMessage);
+    // Kept loaded: the handler must stay in place for SDL's own use of the library.
+}
 
 int mixerVolume(float v) {
     return static_cast<int>(std::lround(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME));
@@ -24,8 +45,17 @@ std::unique_ptr<MixerAudio> MixerAudio::open(const MixerOptions& options, std::s
     };
     if (deviceOpen) return fail("the sound device is already open");
     if (!options.driver.empty()) SDL_SetHint(SDL_HINT_AUDIODRIVER, options.driver.c_str());
+    silenceAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         return fail(std::string("no sound device: ") + SDL_GetError());
+    }
+    // A driver that lists its devices and has none is no device, without trying to open one.
+    if (SDL_GetNumAudioDevices(0) == 0) {
+        const char* driver = SDL_GetCurrentAudioDriver();
+        std::string why =
+            std::string("no sound device (") + (driver ? driver : "SDL") + " lists none)";
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return fail(why);
     }
     Mix_Init(MIX_INIT_OGG);
     if (Mix_OpenAudio(options.frequency, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
@@ -39,6 +69,7 @@ std::unique_ptr<MixerAudio> MixerAudio::open(const MixerOptions& options, std::s
     int n = Mix_AllocateChannels(std::max(options.channels, 1));
     audio->channels_.resize(static_cast<size_t>(n));
     audio->setMuted(options.muted);
+    if (options.files) audio->files_ = options.files;
     return audio;
 }
 
@@ -55,13 +86,17 @@ MixerAudio::~MixerAudio() {
 
 Mix_Chunk* MixerAudio::chunk(const engine::AudioClip& clip) {
     if (auto it = chunks_.find(clip.path); it != chunks_.end()) return it->second;
-    // The file is opened and closed here: SDL_mixer leaks its own handle when decoding fails.
-    SDL_RWops* file = SDL_RWFromFile(clip.path.c_str(), "rb");
-    Mix_Chunk* c = file ? Mix_LoadWAV_RW(file, 0) : nullptr;
-    if (file) SDL_RWclose(file);
+    // The clip is decoded whole from its bytes, which go when it is; the RWops is closed here, as
+    // SDL_mixer leaks its own handle when decoding fails.
+    engine::FileRead file = files_->read(clip.path, kMaxClipBytes);
+    SDL_RWops* rw = file.ok()
+                        ? SDL_RWFromConstMem(file.bytes.data(), static_cast<int>(file.bytes.size()))
+                        : nullptr;
+    Mix_Chunk* c = rw ? Mix_LoadWAV_RW(rw, 0) : nullptr;
+    if (rw) SDL_RWclose(rw);
     if (!c) {
         diagnostics_.error("audio: clip " + clip.name + " cannot be played from " + clip.path +
-                           " (" + Mix_GetError() + ")");
+                           " (" + (file.ok() ? std::string(Mix_GetError()) : file.reason) + ")");
     }
     chunks_[clip.path] = c;
     return c;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/engine/audio.h"
+#include "platform/engine/files.h"
 #include "platform/painter/diagnostics.h"
 
 namespace sdl {
@@ -20,6 +21,8 @@ struct MixerOptions {
     /// SDL audio driver ("dummy" plays into nothing); empty lets SDL choose.
     std::string driver;
     int frequency = 44100;
+    /// Where clips are read from; the local file system when null. Must outlive the device.
+    engine::FileSource* files = nullptr;
 };
 
 class MixerAudio : public engine::AudioDevice {
@@ -60,6 +63,8 @@ private:
     std::vector<Channel> channels_;
     std::unordered_map<std::string, Mix_Chunk*> chunks_;
     painter::Diagnostics diagnostics_;
+    engine::LocalFiles local_;
+    engine::FileSource* files_ = &local_;
     uint64_t next_ = 0;
     bool muted_ = false;
 };

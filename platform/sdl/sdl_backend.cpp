@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "platform/engine/log.h"
 #include "platform/painter/png.h"
@@ -88,6 +89,7 @@ bool SdlBackend::open(const WindowOptions& options, std::string* error) {
     }
     fontPath_ = options.fontPath;
     targetFps_ = options.targetFps;
+    kiosk_ = options.kiosk;
     maxFrameTime_ = options.maxFrameTime;
     bool software = choice_ == RendererChoice::Software;
     if (!openWindow(options, software, error)) return false;
@@ -102,14 +104,49 @@ bool SdlBackend::open(const WindowOptions& options, std::string* error) {
         }
     }
     SDL_ShowWindow(window_);
+    fitToScreen(options);
+    openSound(options);
+    return true;
+}
 
+WindowSize fitPortraitWindow(int usableWidth, int usableHeight, int decorationWidth,
+                             int decorationHeight) {
+    int h = std::max(usableHeight - decorationHeight, 64);
+    int w = std::max(usableWidth - decorationWidth, 36);
+    // Portrait 9:16, as tall as the height allows unless the width runs out first.
+    if (h * 9 > w * 16) h = w * 16 / 9;
+    return {h * 9 / 16, h};
+}
+
+void SdlBackend::fitToScreen(const WindowOptions& options) {
+    if (options.kiosk) {
+        // A toddler's keys reach the game, not the desktop's shortcuts.
+        SDL_SetWindowKeyboardGrab(window_, SDL_TRUE);
+        return;
+    }
+    if (options.fullscreen || (options.width > 0 && options.height > 0)) return;
+    SDL_Rect usable{};
+    int display = std::max(SDL_GetWindowDisplayIndex(window_), 0);
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0) return;
+    int top = 0, left = 0, bottom = 0, right = 0;
+    // Borders are known once the window manager framed the shown window; a title bar is
+    // assumed until then.
+    if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) top = 40;
+    WindowSize size = fitPortraitWindow(usable.w, usable.h, left + right, top + bottom);
+    SDL_SetWindowSize(window_, size.width, size.height);
+    SDL_SetWindowPosition(window_, usable.x + (usable.w - size.width) / 2,
+                          usable.y + top + (usable.h - top - bottom - size.height) / 2);
+}
+
+void SdlBackend::openSound(const WindowOptions& options) {
+    // Muted, no sound device is opened at all; the voices keep their timing on the silent device.
+    if (options.mute) return;
     MixerOptions mix;
     mix.channels = options.audioChannels;
-    mix.muted = options.mute;
+    mix.files = &files_;
     std::string why;
     mixer_ = MixerAudio::open(mix, &why);
     if (!mixer_) note("audio: " + why + "; the game runs silent");
-    return true;
 }
 
 bool SdlBackend::openWindow(const WindowOptions& options, bool software, std::string* error) {
@@ -117,10 +154,17 @@ bool SdlBackend::openWindow(const WindowOptions& options, bool software, std::st
     // of a GL context that would itself be drawn by the CPU rasteriser.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, software ? "0" : "1");
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
-    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (options.fullscreen || options.kiosk) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    // With no size asked for, the window starts at 9:16 of the usable height and is fitted
+    // to the decorations once shown.
+    WindowSize size{options.width, options.height};
+    if (SDL_Rect usable{};
+        (size.width <= 0 || size.height <= 0) && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+        size = fitPortraitWindow(usable.w, usable.h, 0, 40);
+    }
     window_ =
         SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         std::max(options.width, 1), std::max(options.height, 1), flags);
+                         std::max(size.width, 1), std::max(size.height, 1), flags);
     if (!window_) {
         if (error) {
             *error = std::string("no display to open a window on (") + SDL_GetError() +
@@ -252,11 +296,13 @@ double SdlBackend::beginFrame(engine::RawInput& input) {
 void SdlBackend::handle(const SDL_Event& e) {
     switch (e.type) {
         case SDL_QUIT:
+            requestQuit();
+            break;
         case SDL_APP_TERMINATING:
             quit_ = true;
             break;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_CLOSE) quit_ = true;
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) requestQuit();
             break;
         // Touches also arrive as mouse events from SDL_TOUCH_MOUSEID; those are skipped so a
         // touch counts once, as itself.
@@ -302,6 +348,19 @@ void SdlBackend::handle(const SDL_Event& e) {
         default:
             break;
     }
+}
+
+void SdlBackend::requestQuit() {
+    // In a kiosk the close request is the grown-up's to answer, in the game.
+    if (kiosk_) {
+        leaveRequested_ = true;
+    } else {
+        quit_ = true;
+    }
+}
+
+bool SdlBackend::takeLeaveRequest() {
+    return std::exchange(leaveRequested_, false);
 }
 
 void SdlBackend::present(const engine::DrawList& frame) {

@@ -16,6 +16,7 @@
 #include "platform/painter/diagnostics.h"
 #include "platform/painter/painter.h"
 #include "platform/sdl/mixer_audio.h"
+#include "platform/sdl/rw_files.h"
 
 namespace sdl {
 
@@ -29,9 +30,22 @@ std::optional<RendererChoice> parseRendererChoice(std::string_view text);
 /// True for the OpenGL renderer strings of CPU rasterisers (llvmpipe, softpipe, ...).
 bool isSoftwareRasteriser(std::string_view glRenderer);
 
+/// The largest window of the game's 9:16 that fits a screen's usable area (`usableWidth` x
+/// `usableHeight`, the desktop less its panels) with the window manager's decorations around it.
+struct WindowSize {
+    int width, height;
+};
+WindowSize fitPortraitWindow(int usableWidth, int usableHeight, int decorationWidth,
+                             int decorationHeight);
+
 struct WindowOptions {
-    int width = 540, height = 960;  // window size; the desktop's when fullscreen
+    /// Window size; the desktop's when fullscreen. 0 x 0: as large as the screen's usable area
+    /// allows at 9:16.
+    int width = 540, height = 960;
     bool fullscreen = false;
+    /// Fullscreen, the keyboard kept from the desktop's shortcuts, and a close request (the window
+    /// manager's, Alt+F4) reported by `takeLeaveRequest` rather than as a quit.
+    bool kiosk = false;
     /// "software" or "accelerated" forces one (as on the command line); empty chooses.
     std::string renderer;
     bool vsync = true;
@@ -68,8 +82,12 @@ public:
     /// window's buffer is gone after presenting).
     bool capture(const std::string& path) override;
     bool quitRequested() const override { return quit_; }
+    /// In kiosk mode: true once for each close request since the last call.
+    bool takeLeaveRequest();
     engine::AudioDevice& audio() override;
     engine::MediaProbe& media() override { return media_; }
+    /// Assets are read through SDL's RWops.
+    engine::FileSource& files() override { return files_; }
 
     /// True when the window is drawn in software.
     bool softwareRendering() const { return software_; }
@@ -87,6 +105,9 @@ private:
     engine::Vec2 toPixels(float windowX, float windowY) const;
     void pace();
     void note(std::string text);
+    void openSound(const WindowOptions& options);
+    void fitToScreen(const WindowOptions& options);
+    void requestQuit();
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;  // GPU path
@@ -95,7 +116,8 @@ private:
     std::unique_ptr<painter::Canvas> canvas_;
     std::unique_ptr<MixerAudio> mixer_;
     headless::RecordingAudio silent_;
-    headless::FileMedia media_;
+    RwFiles files_;
+    headless::FileMedia media_{&files_};
     painter::Diagnostics diagnostics_;
     std::vector<std::string> notes_;
     engine::Log* log_ = nullptr;
@@ -106,6 +128,8 @@ private:
     bool software_ = false;
     bool videoStarted_ = false;
     bool quit_ = false;
+    bool kiosk_ = false;
+    bool leaveRequested_ = false;
     RendererChoice choice_ = RendererChoice::Auto;
     double targetFps_ = 60;
     double maxFrameTime_ = 0.1;

@@ -1,12 +1,7 @@
 #include "platform/services/services.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <ctime>
 #include <utility>
-
-extern char** environ;
 
 namespace services {
 
@@ -22,32 +17,10 @@ public:
     }
 };
 
-// Started without a shell, so nothing in the address is ever interpreted as a command.
-class XdgOpener : public AddressOpener {
+// Where the platform gave no way to open links (a build without a window), none open.
+class NoOpener : public AddressOpener {
 public:
-    ~XdgOpener() override { reap(); }
-    bool open(const std::string& address) override {
-        reap();
-        if (!isWebAddress(address)) return false;
-        pid_t pid = 0;
-        const char* argv[] = {"xdg-open", address.c_str(), nullptr};
-        if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char**>(argv), environ) !=
-            0) {
-            return false;
-        }
-        started_.push_back(pid);
-        return true;
-    }
-
-private:
-    // Finished openers are collected without blocking the frame.
-    void reap() {
-        std::erase_if(started_, [](pid_t p) {
-            int status = 0;
-            return waitpid(p, &status, WNOHANG) != 0;
-        });
-    }
-    std::vector<pid_t> started_;
+    bool open(const std::string&) override { return false; }
 };
 
 class NoApps : public InstalledApps {
@@ -88,7 +61,7 @@ Services& storage() {
 
 void fill(Services& s) {
     if (!s.clock) s.clock = std::make_unique<SystemClock>();
-    if (!s.opener) s.opener = std::make_unique<XdgOpener>();
+    if (!s.opener) s.opener = std::make_unique<NoOpener>();
     if (!s.apps) s.apps = std::make_unique<NoApps>();
     if (!s.web) s.web = std::make_unique<OfflineWebClient>();
     if (!s.storage) s.storage = std::make_unique<RestStorage>(*s.web);

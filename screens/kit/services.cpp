@@ -33,6 +33,7 @@ void addSound(engine::World& world, GameObject& root) {
     auto& bgm = channel(world, root, "BGM", 0.5f);
     bgm.clip = a.clip("common/music_loop");
     bgm.loop = true;
+    bgm.group = engine::AudioGroup::Music;
     s.BGM = &bgm;
     s.appreciation = &channel(world, root, "appreciation", 1);
     s.appreciationSounds = {a.clip("common/praise_great_job"), a.clip("common/praise_well_done"),

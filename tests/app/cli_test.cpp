@@ -53,7 +53,16 @@ TEST(Cli, OptionsAreCheckedBeforeTheGameStarts) {
         {{"--frames", "5"}, "--frames needs --headless"},
         {{"--headless", "--frames", "x"}, "--frames wants a whole number of frames, not x"},
         {{"--headless", "--fullscreen"},
-         "--size and --fullscreen are for the window, not --headless"},
+         "--size, --fullscreen, --kiosk and --record are for the window, not --headless"},
+        {{"--headless", "--record", "r.txt"},
+         "--size, --fullscreen, --kiosk and --record are for the window, not --headless"},
+        {{"--kiosk", "--record", "r.txt", "--verbose", "--music-volume", "0", "--effects-volume",
+          "100"},
+         ""},
+        {{"--music-volume", "101"}, "--music-volume wants a whole number from 0 to 100, not 101"},
+        {{"--effects-volume", "-1"}, "--effects-volume wants a whole number from 0 to 100, not -1"},
+        {{"--effects-volume", "loud"},
+         "--effects-volume wants a whole number from 0 to 100, not loud"},
     };
     for (const Case& c : cases) {
         app::ParseResult r = app::parseArgs(c.args);
@@ -89,6 +98,10 @@ TEST(Cli, BinaryRefusesAndHelps) {
     GameRun help = runGame("--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.output.find("--headless"), std::string::npos);
+    GameRun version = runGame("--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.output.rfind("tidepool 0.", 0), 0u) << version.output;
+    EXPECT_NE(version.output.find("MIT"), std::string::npos);
     GameRun bad = runGame("--no-such-flag");
     EXPECT_EQ(bad.status, 2);
     EXPECT_EQ(bad.output, "tidepool: unknown option --no-such-flag (see --help)\n");
@@ -96,7 +109,7 @@ TEST(Cli, BinaryRefusesAndHelps) {
     testkit::TempDir tmp("tidepool-cli");
     const fs::path& dir = tmp.path();
     std::ofstream(dir / "bad.txt") << "0 tap 10 10\n1 tap ten 10\n";
-    GameRun script = runGame("--headless --script " + (dir / "bad.txt").string());
+    GameRun script = runGame("--headless --verbose --script " + (dir / "bad.txt").string());
     EXPECT_EQ(script.status, 2);
     EXPECT_NE(script.output.find("line 2: tap wants two numbers"), std::string::npos);
     EXPECT_EQ(script.output.find("D screen"), std::string::npos)
@@ -165,5 +178,50 @@ TEST(Cli, TheGameHasAnAdManagerUnlessNoAdsOrTheSettingTurnsAdsOff) {
         std::ifstream in(log);
         std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         EXPECT_EQ(text.find("GoogleAd Awake New Object") != std::string::npos, c.ads) << text;
+    }
+}
+
+TEST(Cli, TheTerminalGetsWarningsAndErrorsAndTheLogFileEverything) {
+    testkit::TempDir tmp("tidepool-cli");
+    const fs::path& dir = tmp.path();
+    std::ofstream(dir / "run.txt") << "0.2 quit\n";
+    // The screen's start is a debug line.
+    for (bool verbose : {false, true}) {
+        SCOPED_TRACE(verbose ? "--verbose" : "quiet");
+        fs::path log = dir / "log.txt";
+        GameRun r = runGame(std::string("--headless --scene Sample --data-dir ") +
+                            (dir / "data").string() + " --script " + (dir / "run.txt").string() +
+                            " --log " + log.string() + (verbose ? " --verbose" : ""));
+        EXPECT_EQ(r.status, 0) << r.output;
+        EXPECT_EQ(r.output.find(" D screen Sample") != std::string::npos, verbose) << r.output;
+        std::ifstream in(log);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_NE(text.find(" D screen Sample"), std::string::npos) << text;
+    }
+}
+
+TEST(Cli, AScriptsSetUpLinesChooseTheSeedTheScreenAndTheScene) {
+    testkit::TempDir tmp("tidepool-cli");
+    const fs::path& dir = tmp.path();
+    std::ofstream(dir / "run.txt") << "0 seed 99\n0 screen 540 960\n0 scene Sample\n"
+                                      "0.5 dump state.json\n0.5 quit\n";
+    GameRun r = runGame("--headless --data-dir " + (dir / "data").string() + " --script " +
+                        (dir / "run.txt").string() + " --shots " + (dir / "out").string() +
+                        " --log " + (dir / "log.txt").string());
+    EXPECT_EQ(r.status, 0) << r.output;
+    std::ifstream in(dir / "out" / "state.json");
+    auto doc = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_FALSE(doc.is_discarded());
+    EXPECT_EQ(doc["scene"], "Sample");
+
+    const std::pair<const char*, const char*> refused[] = {
+        {"0.5 tap 1 1\n0 seed 3\n", "times must not go back"},
+        {"0 tap 1 1\n0 seed 3\n", "line 2: seed is a set-up line: at time 0, before any event"},
+        {"0 screen 10 10\n", "line 1: screen wants W H in pixels (64 to 16384 each)"},
+        {"0 seed many\n", "line 1: seed wants a whole number"},
+    };
+    for (auto [text, error] : refused) {
+        app::Script s = app::parseScript(text);
+        EXPECT_NE(s.error.find(error), std::string::npos) << text << " gave " << s.error;
     }
 }

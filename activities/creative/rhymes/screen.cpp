@@ -415,8 +415,9 @@ void build(World& w) {
     kit.cameraAndBackdrop("backdrop");
 
     GameObject& manager = kit.object("MermaidRhymes");
-    // The songs play on the screen's own source, apart from the shared effect channels.
-    manager.addComponent<engine::AudioSource>();
+    // The songs play on the screen's own source, apart from the shared effect channels, at the
+    // music's volume.
+    manager.addComponent<engine::AudioSource>().group = engine::AudioGroup::Music;
     auto& script = manager.addComponent<MermaidRhymesScript>();
     script.prefabRhymes = rhymePictures();
     for (const char* song : kSongs) script.clipRhymes.push_back(kit.clip(song));
