@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <thread>
 
 #include "platform/engine/log.h"
 #include "platform/sdl/png_file.h"
@@ -34,6 +37,26 @@ namespace {
 
 bool isBackKey(SDL_Scancode code) {
     return code == SDL_SCANCODE_ESCAPE || code == SDL_SCANCODE_AC_BACK;
+}
+
+// Whether a GPU may stand behind OpenGL here. Where there is certainly none, asking OpenGL would
+// only load its libraries (tens of megabytes and a long start) to be told of a CPU rasteriser.
+bool mayHaveGpu() {
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver == "dummy" || driver == "offscreen") return false;
+#if defined(__linux__) && !defined(__ANDROID__)
+    // Mesa draws on the CPU when told to, or when the kernel offers no render node.
+    if (const char* soft = std::getenv("LIBGL_ALWAYS_SOFTWARE"); soft && *soft && *soft != '0') {
+        return false;
+    }
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
+        if (entry.path().filename().string().starts_with("renderD")) return true;
+    }
+    return false;
+#else
+    return true;
+#endif
 }
 
 // The OpenGL renderer string of the context SDL's GL renderers leave current.
@@ -89,7 +112,8 @@ bool SdlBackend::open(const WindowOptions& options, std::string* error) {
     fontPath_ = options.fontPath;
     targetFps_ = options.targetFps;
     maxFrameTime_ = options.maxFrameTime;
-    bool software = choice_ == RendererChoice::Software;
+    bool software =
+        choice_ == RendererChoice::Software || (choice_ == RendererChoice::Auto && !mayHaveGpu());
     if (!openWindow(options, software, error)) return false;
     if (choice_ == RendererChoice::Auto && !software_) {
         std::string gl = glRendererString(renderer_);
@@ -102,6 +126,7 @@ bool SdlBackend::open(const WindowOptions& options, std::string* error) {
         }
     }
     SDL_ShowWindow(window_);
+    pacer_ = FramePacer(1.0 / frameRate());
 
     MixerOptions mix;
     mix.channels = options.audioChannels;
@@ -158,7 +183,9 @@ bool SdlBackend::openWindow(const WindowOptions& options, bool software, std::st
         }
         software_ = false;
         SDL_RendererInfo info;
-        description_ = SDL_GetRendererInfo(renderer_, &info) == 0 ? info.name : "unknown";
+        bool known = SDL_GetRendererInfo(renderer_, &info) == 0;
+        description_ = known ? info.name : "unknown";
+        vsync_ = known && (info.flags & SDL_RENDERER_PRESENTVSYNC);
         if (std::string gl = glRendererString(renderer_); !gl.empty()) description_ += " on " + gl;
         painter_ = std::make_unique<RendererPainter>(renderer_);
     }
@@ -228,17 +255,25 @@ Vec2 SdlBackend::toPixels(float windowX, float windowY) const {
     return {windowX * sx, px.y - windowY * sy};
 }
 
-void SdlBackend::pace() {
-    if (targetFps_ <= 0 || lastFrame_ == 0) return;
-    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-    // A millisecond early counts as on time, so vsync at the same rate is never waited past.
-    const double period = 1.0 / targetFps_ - 0.001;
-    for (;;) {
-        double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - lastFrame_) / freq;
-        double remaining = period - elapsed;
-        if (remaining <= 0) return;
-        SDL_Delay(remaining > 0.002 ? static_cast<Uint32>((remaining - 0.001) * 1000) : 0);
+double SdlBackend::frameRate() const {
+    // The display's own rate when it is slower than the target: faster frames would never show.
+    double rate = targetFps_;
+    SDL_DisplayMode mode;
+    if (rate > 0 && SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0 &&
+        mode.refresh_rate < rate) {
+        rate = mode.refresh_rate;
     }
+    return rate;
+}
+
+double SdlBackend::secondsNow() const {
+    return static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void SdlBackend::pace() {
+    double delay = pacer_.delayBefore(secondsNow());
+    if (delay > 0) std::this_thread::sleep_for(std::chrono::duration<double>(delay));
 }
 
 double SdlBackend::beginFrame(engine::RawInput& input) {
@@ -333,6 +368,7 @@ void SdlBackend::present(const engine::DrawList& frame) {
     } else {
         canvas_->draw(frame, size);
         SDL_RenderPresent(renderer_);
+        if (vsync_) pacer_.presentedInSync(secondsNow());
         // Kept for capture: after a present the back buffer's content is undefined. Copying
         // over the last list reuses its storage.
         last_ = frame;

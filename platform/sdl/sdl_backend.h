@@ -13,6 +13,7 @@
 #include "platform/engine/engine.h"
 #include "platform/headless/headless.h"
 #include "platform/sdl/canvas.h"
+#include "platform/sdl/frame_pacer.h"
 #include "platform/sdl/mixer_audio.h"
 #include "platform/sdl/painter.h"
 #include "platform/sdl/surface_renderer.h"
@@ -85,6 +86,9 @@ private:
     void closeWindow();
     void handle(const SDL_Event& e);
     engine::Vec2 toPixels(float windowX, float windowY) const;
+    /// Frames a second: the target, or the display's rate when that is slower.
+    double frameRate() const;
+    double secondsNow() const;
     void pace();
     void note(std::string text);
 
@@ -110,6 +114,8 @@ private:
     double targetFps_ = 60;
     double maxFrameTime_ = 0.1;
     Uint64 lastFrame_ = 0;
+    FramePacer pacer_{0};
+    bool vsync_ = false;  // presents wait for the display's vertical blank
 
     // Device state, and whether a press or back began during this pump: a click that goes
     // down and up between two frames still shows as held for one frame.
