@@ -12,9 +12,9 @@
 #if TIDEPOOL_HAVE_NET
 #include "platform/net/curl_web_client.h"
 #endif
+#include "platform/painter/surface_renderer.h"
 #if TIDEPOOL_HAVE_SDL
 #include "platform/sdl/sdl_backend.h"
-#include "platform/sdl/surface_renderer.h"
 #endif
 
 namespace app {
@@ -25,13 +25,12 @@ Backends headlessBackends(std::string& warning) {
     auto hb = std::make_unique<headless::HeadlessBackend>();
     Backends out;
     out.headless = hb.get();
-#if TIDEPOOL_HAVE_SDL
-    if (auto r = sdl::SurfaceRenderer::create(hb->screenSize(), &warning)) {
-        sdl::SurfaceRenderer* offscreen = r.get();
+    if (auto r = painter::SurfaceRenderer::create(hb->screenSize(), &warning)) {
+        painter::SurfaceRenderer* offscreen = r.get();
+        offscreen->setFiles(&hb->files());
         hb->setRenderer(std::move(r));
         out.attachLog = [offscreen](engine::Log& log) { offscreen->setLog(&log); };
     }
-#endif
     out.backend = std::move(hb);
     return out;
 }

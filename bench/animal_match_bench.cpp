@@ -8,7 +8,7 @@
 #include <string>
 
 #include "activities/puzzles/animal_match/animal_match.h"
-#include "platform/sdl/surface_renderer.h"
+#include "platform/painter/surface_renderer.h"
 #include "testkit/testkit.h"
 
 namespace {
@@ -80,7 +80,7 @@ void celebrations(benchmark::State& state, testkit::Game& game) {
 
 bool useSoftwarePainter(benchmark::State& state, testkit::Game& game) {
     std::string error;
-    auto renderer = sdl::SurfaceRenderer::create(game.backend().screenSize(), &error, {}, 2);
+    auto renderer = painter::SurfaceRenderer::create(game.backend().screenSize(), &error, {}, 2);
     if (!renderer) {
         state.SkipWithError(("no software renderer: " + error).c_str());
         return false;

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "activities/phone/calling/calling.h"
-#include "platform/sdl/surface_renderer.h"
+#include "platform/painter/surface_renderer.h"
 #include "testkit/testkit.h"
 
 namespace {
@@ -17,7 +17,7 @@ void BM_CallingFrame(benchmark::State& state) {
     bool talking = state.range(0) != 0;
     bool draw = state.range(1) != 0;
     if (draw) {
-        game.backend().setRenderer(sdl::SurfaceRenderer::create(game.backend().screenSize()));
+        game.backend().setRenderer(painter::SurfaceRenderer::create(game.backend().screenSize()));
         game.backend().setRenderEveryFrame(true);
     }
     game.loadScreen("CallingView");

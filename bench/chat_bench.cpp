@@ -8,7 +8,7 @@
 
 #include "activities/phone/chat/chat.h"
 #include "platform/engine/ui.h"
-#include "platform/sdl/surface_renderer.h"
+#include "platform/painter/surface_renderer.h"
 #include "testkit/testkit.h"
 
 namespace {
@@ -53,7 +53,7 @@ void BM_ChatFrame(benchmark::State& state) {
     const bool draw = state.range(0) != 0;
     if (draw) {
         game.backend().setRenderer(
-            sdl::SurfaceRenderer::create(game.backend().screenSize(), nullptr, {}, 2));
+            painter::SurfaceRenderer::create(game.backend().screenSize(), nullptr, {}, 2));
         game.backend().setRenderEveryFrame(true);
     }
     game.loadScreen("ChatView");

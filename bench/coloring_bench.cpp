@@ -10,7 +10,7 @@
 #include <random>
 
 #include "activities/creative/coloring/coloring.h"
-#include "platform/sdl/surface_renderer.h"
+#include "platform/painter/surface_renderer.h"
 #include "testkit/testkit.h"
 
 namespace {
@@ -58,12 +58,12 @@ void scribble(testkit::Game& game, size_t points) {
 
 struct Book {
     testkit::Game game;
-    sdl::SurfaceRenderer* renderer = nullptr;
+    painter::SurfaceRenderer* renderer = nullptr;
     size_t stateBytes = 0, frameBytes = 0, points = 0;
 
     explicit Book(bool render) {
         if (render) {
-            auto r = sdl::SurfaceRenderer::create(game.backend().screenSize());
+            auto r = painter::SurfaceRenderer::create(game.backend().screenSize());
             renderer = r.get();
             game.backend().setRenderer(std::move(r));
         }

@@ -8,7 +8,7 @@
 
 #include "activities/creative/dressup/dressup.h"
 #include "platform/engine/ui.h"
-#include "platform/sdl/surface_renderer.h"
+#include "platform/painter/surface_renderer.h"
 #include "testkit/testkit.h"
 
 namespace {
@@ -52,7 +52,7 @@ BENCHMARK(BM_MermaidDressupFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 void BM_MermaidDressupFrameRendered(benchmark::State& state) {
     testkit::Game game;
-    auto renderer = sdl::SurfaceRenderer::create(game.backend().screenSize(), nullptr, {}, 2);
+    auto renderer = painter::SurfaceRenderer::create(game.backend().screenSize(), nullptr, {}, 2);
     if (!renderer) {
         state.SkipWithError("no software renderer");
         return;

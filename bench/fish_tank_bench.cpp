@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "activities/toys/fish_tank/fish_tank.h"
-#include "platform/sdl/surface_renderer.h"
+#include "platform/painter/surface_renderer.h"
 #include "testkit/testkit.h"
 
 namespace {
@@ -97,7 +97,7 @@ void BM_FishTankFrameDrawn(benchmark::State& state) {
     game.loadScreen("MermaidTankView");
     Child child;
     playToLastShadow(game, child);
-    auto painter = sdl::SurfaceRenderer::create(game.backend().screenSize(), nullptr, {}, 2);
+    auto painter = painter::SurfaceRenderer::create(game.backend().screenSize(), nullptr, {}, 2);
     if (!painter) {
         state.SkipWithError("no software renderer");
         return;

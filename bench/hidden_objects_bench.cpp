@@ -8,7 +8,7 @@
 
 #include "activities/puzzles/hidden_objects/hidden_objects.h"
 #include "platform/engine/collider.h"
-#include "platform/sdl/surface_renderer.h"
+#include "platform/painter/surface_renderer.h"
 #include "testkit/testkit.h"
 
 namespace {
@@ -64,7 +64,7 @@ BENCHMARK(BM_HiddenObjectFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 void BM_HiddenObjectFrameRendered(benchmark::State& state) {
     testkit::Game game;
     std::string err;
-    auto renderer = sdl::SurfaceRenderer::create(game.backend().screenSize(), &err, {}, 2);
+    auto renderer = painter::SurfaceRenderer::create(game.backend().screenSize(), &err, {}, 2);
     if (!renderer) {
         state.SkipWithError(("no software renderer: " + err).c_str());
         return;

@@ -9,7 +9,7 @@
 
 #include "activities/creative/instruments/instruments.h"
 #include "platform/engine/collider.h"
-#include "platform/sdl/surface_renderer.h"
+#include "platform/painter/surface_renderer.h"
 #include "testkit/testkit.h"
 
 namespace {
@@ -37,7 +37,8 @@ void play(testkit::Game& game, int frame) {
 void frames(benchmark::State& state, bool drawn) {
     testkit::Game game;
     if (drawn) {
-        auto painter = sdl::SurfaceRenderer::create(game.backend().screenSize(), nullptr, {}, 2);
+        auto painter =
+            painter::SurfaceRenderer::create(game.backend().screenSize(), nullptr, {}, 2);
         if (!painter) return state.SkipWithError("no software renderer");
         game.backend().setRenderer(std::move(painter));
         game.backend().setRenderEveryFrame(true);

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "activities/puzzles/jigsaw/jigsaw.h"
-#include "platform/sdl/surface_renderer.h"
+#include "platform/painter/surface_renderer.h"
 #include "shell/data_manager.h"
 #include "testkit/testkit.h"
 
@@ -94,7 +94,7 @@ BENCHMARK(BM_JigsawPuzzleFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 void BM_JigsawPuzzleFrameRendered(benchmark::State& state) {
     testkit::Game game;
-    auto renderer = sdl::SurfaceRenderer::create(game.backend().screenSize(), nullptr, {}, 2);
+    auto renderer = painter::SurfaceRenderer::create(game.backend().screenSize(), nullptr, {}, 2);
     if (!renderer) {
         state.SkipWithError("no software renderer");
         return;

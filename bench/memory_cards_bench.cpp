@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "activities/puzzles/memory_cards/memory_cards.h"
-#include "platform/sdl/surface_renderer.h"
+#include "platform/painter/surface_renderer.h"
 #include "testkit/testkit.h"
 
 namespace {
@@ -66,7 +66,7 @@ BENCHMARK(BM_CardMatchFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 void BM_CardMatchFrameRendered(benchmark::State& state) {
     testkit::Game game;
-    auto renderer = sdl::SurfaceRenderer::create(game.backend().screenSize());
+    auto renderer = painter::SurfaceRenderer::create(game.backend().screenSize());
     if (!renderer) {
         state.SkipWithError("no software renderer");
         return;

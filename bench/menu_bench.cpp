@@ -2,7 +2,7 @@
 // under 0.5 ms of engine time, and under 8 ms drawn at 1080 × 1920 by the software renderer.
 #include <benchmark/benchmark.h>
 
-#include "platform/sdl/surface_renderer.h"
+#include "platform/painter/surface_renderer.h"
 #include "testkit/testkit.h"
 
 namespace {
@@ -11,7 +11,7 @@ void BM_MenuFrame(benchmark::State& state) {
     testkit::Game game;
     bool draw = state.range(0) != 0;
     if (draw) {
-        game.backend().setRenderer(sdl::SurfaceRenderer::create(game.backend().screenSize()));
+        game.backend().setRenderer(painter::SurfaceRenderer::create(game.backend().screenSize()));
         game.backend().setRenderEveryFrame(true);
     }
     game.loadScreen("LevelScreen");

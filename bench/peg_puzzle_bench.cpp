@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "activities/puzzles/peg_puzzle/peg_puzzle.h"
-#include "platform/sdl/surface_renderer.h"
+#include "platform/painter/surface_renderer.h"
 #include "shell/data_manager.h"
 #include "testkit/testkit.h"
 
@@ -99,7 +99,7 @@ void runCelebration(benchmark::State& state, testkit::Game& game) {
 /// Draws every frame with the software path at 1080 × 1920 on two threads; false (and the
 /// benchmark skipped) when there is none.
 bool drawEveryFrame(benchmark::State& state, testkit::Game& game) {
-    auto renderer = sdl::SurfaceRenderer::create(game.backend().screenSize(), nullptr, {}, 2);
+    auto renderer = painter::SurfaceRenderer::create(game.backend().screenSize(), nullptr, {}, 2);
     if (!renderer) {
         state.SkipWithError("no software renderer");
         return false;

@@ -6,7 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "activities/toys/popit/popit.h"
-#include "platform/sdl/surface_renderer.h"
+#include "platform/painter/surface_renderer.h"
 #include "testkit/testkit.h"
 
 namespace {
@@ -71,7 +71,7 @@ BENCHMARK(BM_PopitFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 void BM_PopitFrameDrawn(benchmark::State& state) {
     testkit::Game game;
     game.loadScreen("Popit");
-    auto painter = sdl::SurfaceRenderer::create(game.backend().screenSize(), nullptr, {}, 2);
+    auto painter = painter::SurfaceRenderer::create(game.backend().screenSize(), nullptr, {}, 2);
     if (!painter) {
         state.SkipWithError("no software renderer");
         return;

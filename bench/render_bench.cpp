@@ -1,6 +1,5 @@
 // A busy frame drawn by the software path at the reference size: 300 sprites (a fifth turned,
 // a third flipped) and 100 UI rectangles and labels. The frame should draw in under 8 ms.
-#include <SDL_image.h>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -11,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/sdl/surface_renderer.h"
+#include "platform/painter/png.h"
+#include "platform/painter/surface_renderer.h"
 
 namespace {
 
@@ -23,19 +23,17 @@ using engine::DrawLayer;
 
 // A soft disc with an outline, as the art is: mostly opaque, transparent corners.
 void writeDisc(const std::string& path, int size) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888);
-    auto* px = static_cast<Uint32*>(s->pixels);
+    painter::Image s(size, size);
     float r = size / 2.f;
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
             float d = std::hypot(x + 0.5f - r, y + 0.5f - r);
             float a = std::clamp(r - d, 0.f, 1.f);
-            Uint32 rgb = d > r - 6 ? 0x1B3A4Bu : 0xFFFFFFu;
-            px[y * s->pitch / 4 + x] = (static_cast<Uint32>(a * 255) << 24) | rgb;
+            uint32_t rgb = d > r - 6 ? 0x1B3A4Bu : 0xFFFFFFu;
+            s.row(y)[x] = (static_cast<uint32_t>(a * 255) << 24) | rgb;
         }
     }
-    IMG_SavePNG(s, path.c_str());
-    SDL_FreeSurface(s);
+    painter::writePngAtomically(s, path, nullptr);
 }
 
 struct Scene {
@@ -101,7 +99,7 @@ struct Scene {
 
 void BM_SoftwareFrame(benchmark::State& state) {
     Scene scene;
-    auto renderer = sdl::SurfaceRenderer::create({1080, 1920});
+    auto renderer = painter::SurfaceRenderer::create({1080, 1920});
     if (!renderer) {
         state.SkipWithError("no software renderer");
         return;

@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "activities/toys/sea_bubbles/sea_bubbles.h"
-#include "platform/sdl/surface_renderer.h"
+#include "platform/painter/surface_renderer.h"
 #include "testkit/testkit.h"
 
 namespace {
@@ -72,7 +72,7 @@ BENCHMARK(BM_SeaBubblePopFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 void BM_SeaBubblePopFrameRendered(benchmark::State& state) {
     testkit::Game game;
-    auto renderer = sdl::SurfaceRenderer::create(game.backend().screenSize(), nullptr, {}, 2);
+    auto renderer = painter::SurfaceRenderer::create(game.backend().screenSize(), nullptr, {}, 2);
     if (!renderer) {
         state.SkipWithError("no software renderer");
         return;

@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "activities/puzzles/shadow_matching/shadow_matching.h"
-#include "platform/sdl/surface_renderer.h"
+#include "platform/painter/surface_renderer.h"
 #include "testkit/testkit.h"
 
 namespace {
@@ -83,7 +83,7 @@ BENCHMARK(BM_ShadowMatchingFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 void BM_ShadowMatchingFrameRendered(benchmark::State& state) {
     testkit::Game game;
-    auto renderer = sdl::SurfaceRenderer::create(game.backend().screenSize(), nullptr, {}, 2);
+    auto renderer = painter::SurfaceRenderer::create(game.backend().screenSize(), nullptr, {}, 2);
     if (!renderer) {
         state.SkipWithError("no software renderer");
         return;

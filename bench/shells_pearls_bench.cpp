@@ -7,7 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "activities/toys/shells_pearls/shells_pearls.h"
-#include "platform/sdl/surface_renderer.h"
+#include "platform/painter/surface_renderer.h"
 #include "shell/data_manager.h"
 #include "testkit/testkit.h"
 
@@ -96,7 +96,7 @@ BENCHMARK(BM_SupShellFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 void BM_SupShellFrameRendered(benchmark::State& state) {
     testkit::Game game;
-    auto renderer = sdl::SurfaceRenderer::create(game.backend().screenSize(), nullptr, {}, 2);
+    auto renderer = painter::SurfaceRenderer::create(game.backend().screenSize(), nullptr, {}, 2);
     if (!renderer) {
         state.SkipWithError("no software renderer");
         return;

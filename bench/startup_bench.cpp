@@ -7,7 +7,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/ui.h"
 #include "platform/headless/headless.h"
-#include "platform/sdl/surface_renderer.h"
+#include "platform/painter/surface_renderer.h"
 #include "screens/screens.h"
 #include "testkit/testkit.h"
 
@@ -18,7 +18,7 @@ namespace {
 void BM_StartToFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
         headless::HeadlessBackend backend;
-        backend.setRenderer(sdl::SurfaceRenderer::create(backend.screenSize()));
+        backend.setRenderer(painter::SurfaceRenderer::create(backend.screenSize()));
         backend.setRenderEveryFrame(true);
         engine::EngineConfig config;
         config.assetsDir = TIDEPOOL_TEST_ASSETS;
@@ -35,7 +35,7 @@ BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 void BM_GalleryAllPages(benchmark::State& state) {
     for (auto _ : state) {
         testkit::Game game;
-        game.backend().setRenderer(sdl::SurfaceRenderer::create(game.backend().screenSize()));
+        game.backend().setRenderer(painter::SurfaceRenderer::create(game.backend().screenSize()));
         game.backend().setRenderEveryFrame(true);
         game.loadScreen("Gallery");
         state.counters["rss_loaded_MB"] = testkit::residentMegabytes();

@@ -6,7 +6,7 @@
 
 #include "activities/toys/vehicles/vehicles.h"
 #include "platform/engine/collider.h"
-#include "platform/sdl/surface_renderer.h"
+#include "platform/painter/surface_renderer.h"
 #include "testkit/testkit.h"
 
 namespace {
@@ -62,7 +62,7 @@ void BM_VehiclePlayFrameDrawn(benchmark::State& state) {
     testkit::Game game;
     game.loadScreen("VehiclePlay");
     game.advance(12);
-    auto painter = sdl::SurfaceRenderer::create(game.backend().screenSize(), nullptr, {}, 2);
+    auto painter = painter::SurfaceRenderer::create(game.backend().screenSize(), nullptr, {}, 2);
     if (!painter) {
         state.SkipWithError("no software renderer");
         return;

@@ -8,7 +8,7 @@
 #include <chrono>
 #include <thread>
 
-#include "platform/sdl/png_file.h"
+#include "platform/painter/png.h"
 #include "platform/services/services.h"
 #include "testkit/server_process.h"
 #include "testkit/testkit.h"
@@ -47,22 +47,19 @@ private:
 // An icon of 128 pixels a side with a little noise, so it compresses like art, not like a flat
 // fill.
 void writeIcon(const std::string& path, int seed) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 128, 128, 32, SDL_PIXELFORMAT_ABGR8888);
-    auto* px = static_cast<uint8_t*>(s->pixels);
+    painter::Image s(128, 128);
     uint32_t r = 2463534242u + seed;
     for (int y = 0; y < 128; ++y) {
         for (int x = 0; x < 128; ++x) {
             r ^= r << 13, r ^= r >> 17, r ^= r << 5;
-            uint8_t* p = px + y * s->pitch + x * 4;
             bool inside = (x - 64) * (x - 64) + (y - 64) * (y - 64) < 60 * 60;
-            p[0] = static_cast<uint8_t>(x * 2 + seed * 5);
-            p[1] = static_cast<uint8_t>(y * 2);
-            p[2] = static_cast<uint8_t>(128 + (r & 15));
-            p[3] = inside ? 255 : 0;
+            uint32_t red = static_cast<uint8_t>(x * 2 + seed * 5),
+                     green = static_cast<uint8_t>(y * 2);
+            uint32_t blue = 128 + (r & 15), alpha = inside ? 255 : 0;
+            s.row(y)[x] = (alpha << 24) | (red << 16) | (green << 8) | blue;
         }
     }
-    sdl::writePngAtomically(s, path, nullptr);
-    SDL_FreeSurface(s);
+    painter::writePngAtomically(s, path, nullptr);
 }
 
 void BM_FiftyIconsDownloading(benchmark::State& state) {

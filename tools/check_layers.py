@@ -15,6 +15,7 @@ import sys
 ENGINE = "platform/engine/"
 SERVICES = "platform/services/"
 HEADLESS = "platform/headless/"
+PAINTER = "platform/painter/"
 SDL = "platform/sdl/"
 NET = "platform/net/"
 OWN = "its own folder"
@@ -30,7 +31,8 @@ LAYERS = [
     (ENGINE,                [ENGINE],                                                    False),
     (SERVICES,              [ENGINE, SERVICES],                                          False),
     (HEADLESS,              [ENGINE, SERVICES, HEADLESS],                                True),
-    (SDL,                   [ENGINE, SERVICES, HEADLESS, SDL],                           True),
+    (PAINTER,               [ENGINE, HEADLESS, PAINTER],                                 False),
+    (SDL,                   [ENGINE, SERVICES, HEADLESS, PAINTER, SDL],                  True),
     (NET,                   [ENGINE, SERVICES, NET],                                     True),
     ("ads/",                [ENGINE, SERVICES, "ads/"],                                  False),
     ("shell/screens/",      [ENGINE, SERVICES, "ads/", "shell/", "screens/kit/"],        False),

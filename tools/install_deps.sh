@@ -7,7 +7,7 @@ packages=(
   g++ clang cmake ninja-build pkg-config python3 clang-format
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libpng-dev libjpeg-dev
   libcurl4-openssl-dev ca-certificates openssl
-  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libfreetype-dev
   librsvg2-bin fluidsynth fluid-soundfont-gm espeak-ng vorbis-tools sox fonts-comfortaa fontconfig
 )
 

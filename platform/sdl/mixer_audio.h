@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/engine/audio.h"
-#include "platform/sdl/diagnostics.h"
+#include "platform/painter/diagnostics.h"
 
 namespace sdl {
 
@@ -59,7 +59,7 @@ private:
     };
     std::vector<Channel> channels_;
     std::unordered_map<std::string, Mix_Chunk*> chunks_;
-    Diagnostics diagnostics_;
+    painter::Diagnostics diagnostics_;
     uint64_t next_ = 0;
     bool muted_ = false;
 };

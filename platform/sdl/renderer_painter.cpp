@@ -2,61 +2,79 @@
 
 #include <cmath>
 
-#include "platform/sdl/geometry.h"
+#include "platform/painter/geometry.h"
 
 namespace sdl {
 
 namespace {
 
-struct RendererTexture : PaintTexture {
+struct RendererTexture : painter::PaintTexture {
     SDL_Texture* texture = nullptr;
 };
 
+SDL_Color sdlColor(painter::Color c) {
+    return {c.r, c.g, c.b, c.a};
+}
+
+SDL_Rect sdlRect(const painter::Rect& r) {
+    return {r.x, r.y, r.w, r.h};
+}
+
 }  // namespace
 
-PaintTexture* RendererPainter::createTexture(SDL_Surface* argb, bool smooth) {
-    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, argb);
+painter::PaintTexture* RendererPainter::createTexture(const painter::Image& argb, bool smooth) {
+    if (argb.empty()) return nullptr;
+    // The image's pixels seen as a surface, uploaded without a copy of their own.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(argb.pixels.data()),
+                                                        argb.width, argb.height, 32, argb.width * 4,
+                                                        SDL_PIXELFORMAT_ARGB8888);
+    SDL_Texture* t = s ? SDL_CreateTextureFromSurface(renderer_, s) : nullptr;
+    if (s) SDL_FreeSurface(s);
     if (!t) return nullptr;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     auto* r = new RendererTexture();
     r->texture = t;
-    r->width = argb->w;
-    r->height = argb->h;
+    r->width = argb.width;
+    r->height = argb.height;
     return r;
 }
 
-void RendererPainter::destroyTexture(PaintTexture* texture) {
+void RendererPainter::destroyTexture(painter::PaintTexture* texture) {
     if (auto* r = static_cast<RendererTexture*>(texture)) {
         SDL_DestroyTexture(r->texture);
         delete r;
     }
 }
 
-void RendererPainter::clear(SDL_Color c) {
+void RendererPainter::clear(painter::Color c) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderClear(renderer_);
 }
 
-void RendererPainter::setClip(const SDL_Rect* rect) {
-    SDL_RenderSetClipRect(renderer_, rect);
+void RendererPainter::setClip(const painter::Rect* rect) {
+    SDL_Rect r = rect ? sdlRect(*rect) : SDL_Rect{};
+    SDL_RenderSetClipRect(renderer_, rect ? &r : nullptr);
 }
 
-void RendererPainter::fillRect(const SDL_FRect& rect, SDL_Color c) {
+void RendererPainter::fillRect(const painter::FRect& r, painter::Color c) {
     SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_FRect rect{r.x, r.y, r.w, r.h};
     SDL_RenderFillRectF(renderer_, &rect);
 }
 
-void RendererPainter::drawImage(PaintTexture* texture, const SDL_Rect& source,
-                                const engine::Affine& m, SDL_Color tint) {
+void RendererPainter::drawImage(painter::PaintTexture* texture, const painter::Rect& part,
+                                const engine::Affine& m, painter::Color tinted) {
+    SDL_Rect source = sdlRect(part);
+    SDL_Color tint = sdlColor(tinted);
     auto* t = static_cast<RendererTexture*>(texture);
     if (!t || source.w <= 0 || source.h <= 0) return;
     float x0 = static_cast<float>(source.x), y0 = static_cast<float>(source.y);
     float x1 = x0 + static_cast<float>(source.w), y1 = y0 + static_cast<float>(source.h);
     engine::Vec2 tl = m.apply({x0, y0}), br = m.apply({x1, y1});
-    if (axisAligned(m)) {
+    if (painter::axisAligned(m)) {
         // An upright image is a plain copy; a mirroring transform becomes a flip.
         bool fx = br.x < tl.x, fy = br.y < tl.y;
         SDL_FRect dst{std::min(tl.x, br.x), std::min(tl.y, br.y), std::abs(br.x - tl.x),
@@ -81,10 +99,15 @@ void RendererPainter::drawImage(PaintTexture* texture, const SDL_Rect& source,
     SDL_RenderGeometry(renderer_, t->texture, v, 4, indices, 6);
 }
 
-void RendererPainter::drawTriangles(const SDL_Vertex* vertices, int count, const int* indices,
+void RendererPainter::drawTriangles(const painter::Vertex* vertices, int count, const int* indices,
                                     int indexCount) {
+    vertices_.clear();
+    for (int i = 0; i < count; ++i) {
+        const painter::Vertex& v = vertices[i];
+        vertices_.push_back({{v.position.x, v.position.y}, sdlColor(v.color), {0, 0}});
+    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(renderer_, nullptr, vertices, count, indices, indexCount);
+    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), count, indices, indexCount);
 }
 
 }  // namespace sdl

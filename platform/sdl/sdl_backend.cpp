@@ -9,9 +9,9 @@
 #include <thread>
 
 #include "platform/engine/log.h"
-#include "platform/sdl/png_file.h"
+#include "platform/painter/png.h"
+#include "platform/painter/soft_painter.h"
 #include "platform/sdl/renderer_painter.h"
-#include "platform/sdl/soft_painter.h"
 
 namespace sdl {
 
@@ -157,16 +157,9 @@ bool SdlBackend::openWindow(const WindowOptions& options, bool software, std::st
         software_ = true;
         description_ = "software";
         Vec2 size = screenSize();
-        frame_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, static_cast<int>(size.x)),
-                                                std::max(1, static_cast<int>(size.y)), 32,
-                                                SDL_PIXELFORMAT_ARGB8888);
-        if (!frame_) {
-            if (error) *error = std::string("cannot make a frame surface: ") + SDL_GetError();
-            closeWindow();
-            return false;
-        }
-        SDL_SetSurfaceBlendMode(frame_, SDL_BLENDMODE_NONE);
-        painter_ = std::make_unique<SoftPainter>(frame_);
+        frame_ = painter::Image(std::max(1, static_cast<int>(size.x)),
+                                std::max(1, static_cast<int>(size.y)));
+        painter_ = std::make_unique<painter::SoftPainter>(&frame_);
     } else {
         Uint32 rflags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
                         (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
@@ -189,7 +182,7 @@ bool SdlBackend::openWindow(const WindowOptions& options, bool software, std::st
         if (std::string gl = glRendererString(renderer_); !gl.empty()) description_ += " on " + gl;
         painter_ = std::make_unique<RendererPainter>(renderer_);
     }
-    canvas_ = std::make_unique<Canvas>(*painter_, fontPath_);
+    canvas_ = std::make_unique<painter::Canvas>(*painter_, fontPath_);
     canvas_->setLog(log_);
     return true;
 }
@@ -197,10 +190,9 @@ bool SdlBackend::openWindow(const WindowOptions& options, bool software, std::st
 void SdlBackend::closeWindow() {
     canvas_.reset();
     painter_.reset();
-    if (frame_) SDL_FreeSurface(frame_);
+    frame_ = {};
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
-    frame_ = nullptr;
     renderer_ = nullptr;
     window_ = nullptr;
 }
@@ -353,17 +345,19 @@ void SdlBackend::present(const engine::DrawList& frame) {
     if (software_) {
         SDL_Surface* window = SDL_GetWindowSurface(window_);
         if (!window) return;
-        if (frame_->w != window->w || frame_->h != window->h) {
-            SDL_Surface* resized = SDL_CreateRGBSurfaceWithFormat(0, window->w, window->h, 32,
-                                                                  SDL_PIXELFORMAT_ARGB8888);
-            if (!resized) return;
-            SDL_SetSurfaceBlendMode(resized, SDL_BLENDMODE_NONE);
-            static_cast<SoftPainter&>(*painter_).setTarget(resized);
-            SDL_FreeSurface(frame_);
-            frame_ = resized;
+        if (frame_.width != window->w || frame_.height != window->h) {
+            // The queue is empty between frames, so the painter may move to the new pixels.
+            frame_ = painter::Image(window->w, window->h);
         }
-        canvas_->draw(frame, {static_cast<float>(frame_->w), static_cast<float>(frame_->h)});
-        SDL_BlitSurface(frame_, nullptr, window, nullptr);
+        canvas_->draw(frame, {static_cast<float>(frame_.width), static_cast<float>(frame_.height)});
+        // The painter's frame seen as a surface (no copy), then copied into the window's.
+        SDL_Surface* drawn =
+            SDL_CreateRGBSurfaceWithFormatFrom(frame_.pixels.data(), frame_.width, frame_.height,
+                                               32, frame_.width * 4, SDL_PIXELFORMAT_ARGB8888);
+        if (!drawn) return;
+        SDL_SetSurfaceBlendMode(drawn, SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(drawn, nullptr, window, nullptr);
+        SDL_FreeSurface(drawn);
         SDL_UpdateWindowSurface(window_);
     } else {
         canvas_->draw(frame, size);
@@ -380,7 +374,7 @@ bool SdlBackend::capture(const std::string& path) {
     if (!presented_ || !canvas_) return false;
     std::string why;
     if (software_) {
-        if (writePngAtomically(frame_, path, &why)) return true;
+        if (painter::writePngAtomically(frame_, path, &why)) return true;
         diagnostics_.warning("capture: " + path + ": " + why);
         return false;
     }
@@ -388,18 +382,17 @@ bool SdlBackend::capture(const std::string& path) {
     int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
     SDL_Texture* target =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-    SDL_Surface* image = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    bool ok = target && image && SDL_SetRenderTarget(renderer_, target) == 0;
+    painter::Image image(w, h);
+    bool ok = target && !image.empty() && SDL_SetRenderTarget(renderer_, target) == 0;
     if (ok) {
         canvas_->draw(last_, size);
-        ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, image->pixels,
-                                  image->pitch) == 0;
+        ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, image.pixels.data(),
+                                  w * 4) == 0;
         SDL_SetRenderTarget(renderer_, nullptr);
     }
     why = SDL_GetError();
-    if (ok) ok = writePngAtomically(image, path, &why);
+    if (ok) ok = painter::writePngAtomically(image, path, &why);
     if (!ok) diagnostics_.warning("capture: " + path + ": " + why);
-    if (image) SDL_FreeSurface(image);
     if (target) SDL_DestroyTexture(target);
     return ok;
 }

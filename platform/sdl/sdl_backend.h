@@ -12,11 +12,11 @@
 
 #include "platform/engine/engine.h"
 #include "platform/headless/headless.h"
-#include "platform/sdl/canvas.h"
+#include "platform/painter/canvas.h"
+#include "platform/painter/diagnostics.h"
+#include "platform/painter/painter.h"
 #include "platform/sdl/frame_pacer.h"
 #include "platform/sdl/mixer_audio.h"
-#include "platform/sdl/painter.h"
-#include "platform/sdl/surface_renderer.h"
 
 namespace sdl {
 
@@ -94,13 +94,13 @@ private:
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;  // GPU path
-    SDL_Surface* frame_ = nullptr;      // software path: drawn here, then copied to the window
-    std::unique_ptr<Painter> painter_;
-    std::unique_ptr<Canvas> canvas_;
+    painter::Image frame_;              // software path: drawn here, then copied to the window
+    std::unique_ptr<painter::Painter> painter_;
+    std::unique_ptr<painter::Canvas> canvas_;
     std::unique_ptr<MixerAudio> mixer_;
     headless::RecordingAudio silent_;
     headless::FileMedia media_;
-    Diagnostics diagnostics_;
+    painter::Diagnostics diagnostics_;
     std::vector<std::string> notes_;
     engine::Log* log_ = nullptr;
     std::string fontPath_;

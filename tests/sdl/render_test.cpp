@@ -14,9 +14,10 @@
 #include <thread>
 
 #include "platform/engine/engine.h"
+#include "platform/painter/png.h"
+#include "platform/painter/surface_renderer.h"
 #include "platform/sdl/renderer_painter.h"
 #include "platform/sdl/sdl_backend.h"
-#include "platform/sdl/surface_renderer.h"
 #include "platform/services/services.h"
 #include "testkit/server_process.h"
 #include "testkit/testkit.h"
@@ -29,7 +30,7 @@ using engine::Color;
 using engine::DrawItem;
 using engine::DrawLayer;
 using engine::Vec2;
-using sdl::Rgba;
+using painter::Rgba;
 
 constexpr Rgba kBlack{0, 0, 0, 255};
 constexpr Rgba kRed{255, 0, 0, 255};
@@ -57,6 +58,20 @@ Rgba rgba(Color c) {
 /// from the top left is `at(x, y)`.
 void writeImage(const std::string& path, int width, int height,
                 const std::function<Rgba(int, int)>& at, bool jpeg = false) {
+    if (!jpeg) {
+        painter::Image image(width, height);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                Rgba c = at(x, y);
+                image.row(y)[x] =
+                    (uint32_t{c.a} << 24) | (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b;
+            }
+        }
+        std::string error;
+        ASSERT_TRUE(painter::writePngAtomically(image, path, &error)) << error;
+        return;
+    }
+    // The painter writes no JPEG; downloaded photos are, so SDL_image makes them here.
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ABGR8888);
     ASSERT_NE(s, nullptr);
     auto* px = static_cast<uint8_t*>(s->pixels);
@@ -67,7 +82,7 @@ void writeImage(const std::string& path, int width, int height,
             p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
         }
     }
-    int saved = jpeg ? IMG_SaveJPG(s, path.c_str(), 95) : IMG_SavePNG(s, path.c_str());
+    int saved = IMG_SaveJPG(s, path.c_str(), 95);
     ASSERT_EQ(saved, 0) << IMG_GetError();
     SDL_FreeSurface(s);
 }
@@ -138,7 +153,7 @@ class RenderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string error;
-        renderer = sdl::SurfaceRenderer::create({1080, 1920}, &error);
+        renderer = painter::SurfaceRenderer::create({1080, 1920}, &error);
         ASSERT_NE(renderer, nullptr) << error;
         writeImage(dir.file("quadrants.png"), 150, [](int x, int y) { return quadrants(x, y); });
         quad = fileSprite("test/quadrants", dir.file("quadrants.png"));
@@ -161,7 +176,7 @@ protected:
     }
 
     testkit::TempDir dir{"tidepool-render"};
-    std::unique_ptr<sdl::SurfaceRenderer> renderer;
+    std::unique_ptr<painter::SurfaceRenderer> renderer;
     engine::Sprite quad;
 };
 
@@ -443,7 +458,7 @@ struct Lit {
     int minX = 1 << 30, minY = 1 << 30, maxX = -1, maxY = -1;
 };
 
-Lit litPixels(const sdl::SurfaceRenderer& r, int y0, int y1) {
+Lit litPixels(const painter::SurfaceRenderer& r, int y0, int y1) {
     Lit lit;
     for (int y = y0; y < y1; ++y) {
         for (int x = 0; x < static_cast<int>(r.size().x); ++x) {
@@ -456,7 +471,7 @@ Lit litPixels(const sdl::SurfaceRenderer& r, int y0, int y1) {
 }
 
 TEST_F(RenderTest, TextIsPlacedInItsRectAndWorldTextOnItsObject) {
-    if (sdl::findGameFont().empty()) GTEST_SKIP() << "fonts-comfortaa is not installed";
+    if (painter::findGameFont().empty()) GTEST_SKIP() << "fonts-comfortaa is not installed";
     engine::DrawList list = referenceFrame();
     DrawItem label;
     label.kind = DrawItem::Kind::Text;
@@ -568,7 +583,7 @@ TEST(RenderCapture, AFrameOfAWorldIsWrittenAsAPngOfTheScreensSize) {
     options.registerScreens = false;
     testkit::Game game(options);
     std::string error;
-    auto renderer = sdl::SurfaceRenderer::create(game.backend().screenSize(), &error);
+    auto renderer = painter::SurfaceRenderer::create(game.backend().screenSize(), &error);
     ASSERT_NE(renderer, nullptr) << error;
     renderer->setLog(&game.engine().log());
     game.backend().setRenderer(std::move(renderer));
@@ -605,7 +620,7 @@ TEST(RenderCapture, AFrameOfAWorldIsWrittenAsAPngOfTheScreensSize) {
 }
 
 TEST(RenderCapture, AnUnwritableFolderFailsWithoutAFile) {
-    auto renderer = sdl::SurfaceRenderer::create({64, 64});
+    auto renderer = painter::SurfaceRenderer::create({64, 64});
     ASSERT_NE(renderer, nullptr);
     renderer->render(referenceFrame({64, 64}));
     EXPECT_FALSE(renderer->writePng("/nonexistent-folder/shot.png"));
@@ -614,7 +629,7 @@ TEST(RenderCapture, AnUnwritableFolderFailsWithoutAFile) {
 
 TEST(RenderCapture, AFullDiskKeepsTheLastPictureWhole) {
     testkit::TempDir dir{"tidepool-render"};
-    auto renderer = sdl::SurfaceRenderer::create({1080, 1920});
+    auto renderer = painter::SurfaceRenderer::create({1080, 1920});
     ASSERT_NE(renderer, nullptr);
     renderer->render(referenceFrame({1080, 1920}));
     std::string shot = dir.file("shot.png");
@@ -659,7 +674,7 @@ public:
         renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
         if (!renderer_) return;
         painter_ = std::make_unique<sdl::RendererPainter>(renderer_);
-        canvas_ = std::make_unique<sdl::Canvas>(*painter_);
+        canvas_ = std::make_unique<painter::Canvas>(*painter_);
     }
     ~RendererTarget() {
         canvas_.reset();
@@ -679,7 +694,7 @@ private:
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<sdl::RendererPainter> painter_;
-    std::unique_ptr<sdl::Canvas> canvas_;
+    std::unique_ptr<painter::Canvas> canvas_;
 };
 
 class DownloadedSprite : public RenderTest {

@@ -11,9 +11,7 @@
 #if TIDEPOOL_HAVE_NET
 #include "platform/net/curl_web_client.h"
 #endif
-#if TIDEPOOL_HAVE_SDL
-#include "platform/sdl/surface_renderer.h"
-#endif
+#include "platform/painter/surface_renderer.h"
 
 namespace testkit {
 
@@ -56,22 +54,18 @@ Game::~Game() {
 
 void Game::attachRenderer(Frames frames) {
     if (frames == Frames::None) return;
-#if TIDEPOOL_HAVE_SDL
-    auto renderer = sdl::SurfaceRenderer::create(backend_.screenSize(), &drawingError_);
+    auto renderer = painter::SurfaceRenderer::create(backend_.screenSize(), &drawingError_);
     if (!renderer) return;
     // A sprite that cannot be drawn is an error line like any other, for the test to see.
     renderer->setLog(&engine_->log());
+    renderer->setFiles(&backend_.files());
     backend_.setRenderer(std::move(renderer));
     backend_.setRenderEveryFrame(frames == Frames::Every);
-#else
-    drawingError_ = "the tests are built without the desktop backend, which draws the frames";
-#endif
 }
 
 Image Game::shot() {
     Image out;
-#if TIDEPOOL_HAVE_SDL
-    auto* renderer = dynamic_cast<sdl::SurfaceRenderer*>(backend_.renderer());
+    auto* renderer = dynamic_cast<painter::SurfaceRenderer*>(backend_.renderer());
     if (!renderer) return out;
     renderer->render(engine_->buildFrame());
     engine::Vec2 size = renderer->size();
@@ -80,11 +74,10 @@ Image Game::shot() {
     out.pixels.reserve(static_cast<size_t>(out.width) * static_cast<size_t>(out.height));
     for (int y = 0; y < out.height; ++y) {
         for (int x = 0; x < out.width; ++x) {
-            sdl::Rgba p = renderer->pixel(x, y);
+            painter::Rgba p = renderer->pixel(x, y);
             out.pixels.push_back({p.r, p.g, p.b, p.a});
         }
     }
-#endif
     return out;
 }
 

@@ -9,7 +9,7 @@ namespace engine {
 class Log;
 }
 
-namespace sdl {
+namespace painter {
 
 class Diagnostics {
 public:
@@ -22,4 +22,4 @@ private:
     engine::Log* log_ = nullptr;
 };
 
-}  // namespace sdl
+}  // namespace painter

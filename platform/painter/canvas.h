@@ -5,13 +5,13 @@
 #include <string>
 
 #include "platform/engine/render.h"
-#include "platform/sdl/diagnostics.h"
-#include "platform/sdl/geometry.h"
-#include "platform/sdl/painter.h"
-#include "platform/sdl/text.h"
-#include "platform/sdl/textures.h"
+#include "platform/painter/diagnostics.h"
+#include "platform/painter/geometry.h"
+#include "platform/painter/painter.h"
+#include "platform/painter/text.h"
+#include "platform/painter/textures.h"
 
-namespace sdl {
+namespace painter {
 
 class Canvas {
 public:
@@ -22,6 +22,12 @@ public:
 
     /// Sends unreadable sprites and font trouble to `log`, once each (nullptr: standard error).
     void setLog(engine::Log* log) { diagnostics_.setLog(log); }
+    /// Sprite and font files are read through `files` (nullptr: the local file system), which
+    /// must outlive the canvas.
+    void setFiles(engine::FileSource* files) {
+        textures_.setFiles(files);
+        texts_.setFiles(files);
+    }
     /// Clears to the list's background and draws its items on a target of `target` pixels;
     /// the painter is flushed, so the pixels are there when it returns.
     void draw(const engine::DrawList& list, engine::Vec2 target);
@@ -44,7 +50,7 @@ private:
     TextCache texts_;
     Mesh mesh_;
     bool clipping_ = false;
-    SDL_Rect clip_{};
+    Rect clip_{};
 };
 
-}  // namespace sdl
+}  // namespace painter

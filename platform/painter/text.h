@@ -1,19 +1,18 @@
-// Text drawn with SDL_ttf in the game's one rounded font. Each text is rendered once per pixel
+// Text drawn with FreeType in the game's one rounded font. Each text is rendered once per pixel
 // size and kept as a texture while it is drawn; texts unused for a while are let go, so a
 // score that changes every second does not pile up textures.
 #pragma once
 
-#include <SDL.h>
-#include <SDL_ttf.h>
-
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 
-#include "platform/sdl/diagnostics.h"
-#include "platform/sdl/painter.h"
+#include "platform/engine/files.h"
+#include "platform/painter/diagnostics.h"
+#include "platform/painter/painter.h"
 
-namespace sdl {
+namespace painter {
 
 /// The Comfortaa font file of the system, or an empty string when none is installed.
 std::string findGameFont();
@@ -40,16 +39,23 @@ public:
     const Entry* get(const std::string& text, int pixelSize, int align);
     /// Marks the end of a frame; textures unused for about two seconds are freed.
     void endFrame();
+    /// The font file is read through `files` (it must outlive the cache); by default from the
+    /// local file system. Takes effect for a font not yet opened.
+    void setFiles(engine::FileSource* files) { files_ = files ? files : &localFiles_; }
+
+    struct Font;
 
 private:
     bool open();
+    bool setSize(int pixelSize);
 
     Painter& painter_;
     Diagnostics& diagnostics_;
+    engine::LocalFiles localFiles_;
+    engine::FileSource* files_ = &localFiles_;
     std::string path_;
-    TTF_Font* font_ = nullptr;
+    std::unique_ptr<Font> font_;
     bool tried_ = false;
-    bool ttfStarted_ = false;
     float capRatio_ = 0;
     int currentSize_ = 0;
     uint64_t frame_ = 0;
@@ -62,4 +68,4 @@ private:
     std::map<Key, Entry> entries_;
 };
 
-}  // namespace sdl
+}  // namespace painter

@@ -1,15 +1,14 @@
 // The arithmetic of drawing: where each layer's units land on the target, and the triangles of
-// a line with round caps and joins. Kept apart from the SDL calls so it reads on its own.
+// a line with round caps and joins. Kept apart from the painters so it reads on its own.
 #pragma once
-
-#include <SDL.h>
 
 #include <span>
 #include <vector>
 
 #include "platform/engine/render.h"
+#include "platform/painter/types.h"
 
-namespace sdl {
+namespace painter {
 
 /// Layer space to target pixels (origin top left, y down). The world goes through the camera's
 /// view (y up); the UI and ad layers are reference pixels scaled by the smaller of the two
@@ -23,11 +22,11 @@ float lengthScale(const engine::Affine& m);
 /// True when the transform keeps edges axis-aligned (no rotation or shear; mirrors allowed).
 bool axisAligned(const engine::Affine& m);
 
-SDL_Color toSdlColor(engine::Color c);
+Color toColor(engine::Color c);
 
-/// Triangles of one frame's untextured shapes, handed to SDL_RenderGeometry in one call.
+/// Triangles of one frame's untextured shapes, handed to the painter in one call.
 struct Mesh {
-    std::vector<SDL_Vertex> vertices;
+    std::vector<Vertex> vertices;
     std::vector<int> indices;
     void clear() {
         vertices.clear();
@@ -41,4 +40,4 @@ struct Mesh {
 void appendLine(std::span<const engine::Vec2> points, std::span<const float> widths,
                 std::span<const engine::Color> colors, int capVertices, Mesh& out);
 
-}  // namespace sdl
+}  // namespace painter

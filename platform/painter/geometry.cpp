@@ -1,11 +1,10 @@
-#include "platform/sdl/geometry.h"
+#include "platform/painter/geometry.h"
 
 #include <cmath>
 
-namespace sdl {
+namespace painter {
 
 using engine::Affine;
-using engine::Color;
 using engine::Vec2;
 
 Affine layerToTarget(const engine::DrawList& list, engine::DrawLayer layer, Vec2 target) {
@@ -29,9 +28,9 @@ bool axisAligned(const Affine& m) {
     return std::abs(m.b) <= eps && std::abs(m.c) <= eps;
 }
 
-SDL_Color toSdlColor(Color c) {
+Color toColor(engine::Color c) {
     auto byte = [](float v) {
-        return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
+        return static_cast<uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
     };
     return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }
@@ -49,14 +48,14 @@ Vec2 leftNormal(Vec2 d) {
     return {-d.y, d.x};
 }
 
-int addVertex(Mesh& out, Vec2 p, SDL_Color c) {
-    out.vertices.push_back({{p.x, p.y}, c, {0, 0}});
+int addVertex(Mesh& out, Vec2 p, Color c) {
+    out.vertices.push_back({{p.x, p.y}, c});
     return static_cast<int>(out.vertices.size()) - 1;
 }
 
 // A fan about `centre` from the direction `from` turning by `sweep` radians.
 void appendArc(Mesh& out, Vec2 centre, float radius, Vec2 from, float sweep, int segments,
-               SDL_Color c) {
+               Color c) {
     int hub = addVertex(out, centre, c);
     float start = std::atan2(from.y, from.x);
     int prev = addVertex(out, centre + from * radius, c);
@@ -76,7 +75,7 @@ int arcSegments(float sweep, int capVertices) {
 }  // namespace
 
 void appendLine(std::span<const Vec2> points, std::span<const float> widths,
-                std::span<const Color> colors, int capVertices, Mesh& out) {
+                std::span<const engine::Color> colors, int capVertices, Mesh& out) {
     // Points closer than a hundredth of a pixel give no direction; they merge with the previous.
     std::vector<size_t> keep;
     for (size_t i = 0; i < points.size(); ++i) {
@@ -85,7 +84,9 @@ void appendLine(std::span<const Vec2> points, std::span<const float> widths,
     if (keep.empty() || widths.empty()) return;
     auto halfWidth = [&](size_t i) { return (i < widths.size() ? widths[i] : widths.back()) / 2; };
     auto color = [&](size_t i) {
-        return toSdlColor(i < colors.size() ? colors[i] : colors.empty() ? Color{} : colors.back());
+        return toColor(i < colors.size() ? colors[i]
+                       : colors.empty()  ? engine::Color{}
+                                         : colors.back());
     };
 
     if (keep.size() == 1) {
@@ -140,4 +141,4 @@ void appendLine(std::span<const Vec2> points, std::span<const float> widths,
     }
 }
 
-}  // namespace sdl
+}  // namespace painter

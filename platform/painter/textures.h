@@ -10,10 +10,11 @@
 #include <unordered_map>
 
 #include "platform/engine/assets.h"
-#include "platform/sdl/diagnostics.h"
-#include "platform/sdl/painter.h"
+#include "platform/engine/files.h"
+#include "platform/painter/diagnostics.h"
+#include "platform/painter/painter.h"
 
-namespace sdl {
+namespace painter {
 
 class TextureCache {
 public:
@@ -29,6 +30,9 @@ public:
     };
     /// The texture to draw `sprite` with; never empty. Valid until the end of this frame.
     Entry get(const engine::Sprite& sprite);
+    /// Sprite files are read through `files` from now on (it must outlive the cache); by default
+    /// from the local file system.
+    void setFiles(engine::FileSource* files) { files_ = files ? files : &localFiles_; }
     /// Call once the frame is drawn: frees what is over the budget.
     void endFrame();
     /// Bytes of file and image textures held now.
@@ -43,6 +47,8 @@ private:
 
     Painter& painter_;
     Diagnostics& diagnostics_;
+    engine::LocalFiles localFiles_;
+    engine::FileSource* files_ = &localFiles_;
     PaintTexture* placeholder_ = nullptr;
     PaintTexture* white_ = nullptr;
     struct Cached {
@@ -67,4 +73,4 @@ private:
     std::unordered_map<const engine::AlphaMask*, Generated> byMask_;
 };
 
-}  // namespace sdl
+}  // namespace painter

@@ -1,10 +1,10 @@
-#include "platform/sdl/diagnostics.h"
+#include "platform/painter/diagnostics.h"
 
 #include <cstdio>
 
 #include "platform/engine/log.h"
 
-namespace sdl {
+namespace painter {
 
 void Diagnostics::error(std::string_view text) {
     if (log_) {
@@ -22,4 +22,4 @@ void Diagnostics::warning(std::string_view text) {
     }
 }
 
-}  // namespace sdl
+}  // namespace painter

@@ -1,12 +1,11 @@
-#include "platform/sdl/canvas.h"
+#include "platform/painter/canvas.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace sdl {
+namespace painter {
 
 using engine::Affine;
-using engine::Color;
 using engine::DrawItem;
 using engine::DrawLayer;
 using engine::Vec2;
@@ -19,7 +18,7 @@ Canvas::Canvas(Painter& painter, std::string fontPath)
 void Canvas::draw(const engine::DrawList& list, Vec2 target) {
     painter_.setClip(nullptr);
     clipping_ = false;
-    SDL_Color bg = toSdlColor(list.background);
+    Color bg = toColor(list.background);
     painter_.clear({bg.r, bg.g, bg.b, 255});
     const Affine maps[] = {layerToTarget(list, DrawLayer::World, target),
                            layerToTarget(list, DrawLayer::UI, target),
@@ -62,25 +61,24 @@ void Canvas::setClip(const DrawItem& item, const Affine& toTarget, bool& visible
     int x1 = static_cast<int>(std::lround(std::max(a.x, b.x)));
     int y0 = static_cast<int>(std::lround(std::min(a.y, b.y)));
     int y1 = static_cast<int>(std::lround(std::max(a.y, b.y)));
-    // SDL reads an empty clip rectangle as no clipping at all, so an empty one draws nothing.
+    // An empty clip rectangle draws nothing (a GPU renderer would read it as no clipping at all).
     if (x1 <= x0 || y1 <= y0) {
         visible = false;
         return;
     }
-    SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
-    if (clipping_ && SDL_RectEquals(&r, &clip_)) return;
+    Rect r{x0, y0, x1 - x0, y1 - y0};
+    if (clipping_ && r == clip_) return;
     painter_.setClip(&r);
     clip_ = r;
     clipping_ = true;
 }
 
 void Canvas::drawQuad(PaintTexture* texture, const Affine& m, Vec2 topLeft, Vec2 bottomRight,
-                      bool flipX, bool flipY, Color color, const engine::Rect& uv) {
+                      bool flipX, bool flipY, engine::Color color, const engine::Rect& uv) {
     if (!texture || texture->width <= 0 || texture->height <= 0) return;
     float tw = static_cast<float>(texture->width), th = static_cast<float>(texture->height);
-    SDL_Rect source{
-        static_cast<int>(std::lround(uv.x * tw)), static_cast<int>(std::lround(uv.y * th)),
-        static_cast<int>(std::lround(uv.w * tw)), static_cast<int>(std::lround(uv.h * th))};
+    Rect source{static_cast<int>(std::lround(uv.x * tw)), static_cast<int>(std::lround(uv.y * th)),
+                static_cast<int>(std::lround(uv.w * tw)), static_cast<int>(std::lround(uv.h * th))};
     if (source.w <= 0 || source.h <= 0) return;
     // Texture pixels of the source part to the local rectangle; a flip runs the texture from
     // the other side.
@@ -93,13 +91,13 @@ void Canvas::drawQuad(PaintTexture* texture, const Affine& m, Vec2 topLeft, Vec2
                  flipY ? -sy : sy,
                  flipX ? bottomRight.x + sx * ox : topLeft.x - sx * ox,
                  flipY ? bottomRight.y + sy * oy : topLeft.y - sy * oy};
-    painter_.drawImage(texture, source, m * local, toSdlColor(color));
+    painter_.drawImage(texture, source, m * local, toColor(color));
 }
 
 void Canvas::drawSprite(const DrawItem& item, const Affine& toTarget) {
     if (!item.sprite) return;
     TextureCache::Entry tex = textures_.get(*item.sprite);
-    Color color = tex.placeholder ? Color{1, 1, 1, item.color.a} : item.color;
+    engine::Color color = tex.placeholder ? engine::Color{1, 1, 1, item.color.a} : item.color;
     // The placeholder is a whole checker, whatever part of the sprite was asked for.
     engine::Rect uv = tex.placeholder ? engine::Rect{0, 0, 1, 1} : item.uv;
     Affine m = toTarget * item.transform;
@@ -118,7 +116,7 @@ void Canvas::drawSprite(const DrawItem& item, const Affine& toTarget) {
 void Canvas::drawRect(const DrawItem& item, const Affine& toTarget) {
     Affine m = toTarget * item.transform;
     const engine::Rect& r = item.rect;
-    SDL_Color c = toSdlColor(item.color);
+    Color c = toColor(item.color);
     if (c.a == 0) return;
     if (axisAligned(m)) {
         Vec2 a = m.apply(r.min()), b = m.apply(r.max());
@@ -128,8 +126,8 @@ void Canvas::drawRect(const DrawItem& item, const Affine& toTarget) {
     }
     Vec2 p[4] = {m.apply({r.x, r.y}), m.apply({r.x + r.w, r.y}), m.apply({r.x, r.y + r.h}),
                  m.apply({r.x + r.w, r.y + r.h})};
-    SDL_Vertex v[4];
-    for (int i = 0; i < 4; ++i) v[i] = {{p[i].x, p[i].y}, c, {0, 0}};
+    Vertex v[4];
+    for (int i = 0; i < 4; ++i) v[i] = {{p[i].x, p[i].y}, c};
     const int indices[6] = {0, 1, 3, 0, 3, 2};
     painter_.drawTriangles(v, 4, indices, 6);
 }
@@ -148,7 +146,7 @@ void Canvas::drawLine(const DrawItem& item, const Affine& toTarget) {
     auto same = [](const auto& v) { return std::equal(v.begin() + 1, v.end(), v.begin()); };
     if (item.capVertices > 0 && !widths.empty() && !item.colors.empty() && same(widths) &&
         same(item.colors) && item.colors[0].a >= 1 &&
-        painter_.drawRoundLine(points, widths[0], toSdlColor(item.colors[0]))) {
+        painter_.drawRoundLine(points, widths[0], toColor(item.colors[0]))) {
         return;
     }
     mesh_.clear();
@@ -190,4 +188,4 @@ void Canvas::drawText(const DrawItem& item, const Affine& toTarget) {
     drawQuad(e->texture, m, {x0, top}, {x0 + w, top - h}, false, false, item.color);
 }
 
-}  // namespace sdl
+}  // namespace painter

@@ -1,10 +1,10 @@
-#include "platform/sdl/surface_renderer.h"
+#include "platform/painter/surface_renderer.h"
 
 #include <cmath>
 
-#include "platform/sdl/png_file.h"
+#include "platform/painter/png.h"
 
-namespace sdl {
+namespace painter {
 
 std::unique_ptr<SurfaceRenderer> SurfaceRenderer::create(engine::Vec2 size, std::string* error,
                                                          std::string fontPath, int threads) {
@@ -16,10 +16,6 @@ std::unique_ptr<SurfaceRenderer> SurfaceRenderer::create(engine::Vec2 size, std:
     return r;
 }
 
-std::unique_ptr<headless::OffscreenRenderer> makeOffscreenRenderer(engine::Vec2 size) {
-    return SurfaceRenderer::create(size);
-}
-
 SurfaceRenderer::~SurfaceRenderer() {
     release();
 }
@@ -28,23 +24,21 @@ void SurfaceRenderer::release() {
     // Textures belong to the painter, so the canvas goes first.
     canvas_.reset();
     painter_.reset();
-    if (surface_) SDL_FreeSurface(surface_);
-    surface_ = nullptr;
+    image_ = {};
 }
 
 bool SurfaceRenderer::make(int width, int height, std::string* error) {
-    if (width <= 0 || height <= 0) {
-        if (error) *error = "screen size must be positive";
+    // Far past any screen; a size from a damaged setting must not ask for gigabytes.
+    constexpr int kMaxSide = 16384;
+    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) {
+        if (error) *error = "screen size must be positive and at most 16384 pixels a side";
         return false;
     }
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!surface_) {
-        if (error) *error = std::string("cannot make a surface to draw on: ") + SDL_GetError();
-        return false;
-    }
-    painter_ = std::make_unique<SoftPainter>(surface_, threads_);
+    image_ = Image(width, height);
+    painter_ = std::make_unique<SoftPainter>(&image_, threads_);
     canvas_ = std::make_unique<Canvas>(*painter_, fontPath_);
     canvas_->setLog(log_);
+    canvas_->setFiles(files_);
     return true;
 }
 
@@ -53,11 +47,16 @@ void SurfaceRenderer::setLog(engine::Log* log) {
     if (canvas_) canvas_->setLog(log);
 }
 
+void SurfaceRenderer::setFiles(engine::FileSource* files) {
+    files_ = files;
+    if (canvas_) canvas_->setFiles(files);
+}
+
 void SurfaceRenderer::render(const engine::DrawList& frame) {
     int w = static_cast<int>(std::lround(frame.screen.x));
     int h = static_cast<int>(std::lround(frame.screen.y));
-    if (w > 0 && h > 0 && (w != surface_->w || h != surface_->h)) {
-        int oldW = surface_->w, oldH = surface_->h;
+    if (w > 0 && h > 0 && (w != image_.width || h != image_.height)) {
+        int oldW = image_.width, oldH = image_.height;
         release();
         std::string why;
         if (!make(w, h, &why) && !make(oldW, oldH, &why)) return;
@@ -68,19 +67,18 @@ void SurfaceRenderer::render(const engine::DrawList& frame) {
 
 bool SurfaceRenderer::writePng(const std::string& path) {
     lastError_.clear();
-    return writePngAtomically(surface_, path, &lastError_);
+    return writePngAtomically(image_, path, &lastError_);
 }
 
 engine::Vec2 SurfaceRenderer::size() const {
-    if (!surface_) return {};
-    return {static_cast<float>(surface_->w), static_cast<float>(surface_->h)};
+    return {static_cast<float>(image_.width), static_cast<float>(image_.height)};
 }
 
 Rgba SurfaceRenderer::pixel(int x, int y) const {
-    if (!surface_ || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return {};
-    Uint32 p = static_cast<const Uint32*>(surface_->pixels)[y * (surface_->pitch / 4) + x];
+    if (x < 0 || y < 0 || x >= image_.width || y >= image_.height) return {};
+    uint32_t p = image_.at(x, y);
     return {static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8), static_cast<uint8_t>(p),
             static_cast<uint8_t>(p >> 24)};
 }
 
-}  // namespace sdl
+}  // namespace painter

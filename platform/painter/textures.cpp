@@ -1,6 +1,5 @@
-#include "platform/sdl/textures.h"
+#include "platform/painter/textures.h"
 
-#include <SDL_image.h>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -9,37 +8,37 @@
 #include <array>
 #include <vector>
 
-namespace sdl {
+#include "platform/painter/png.h"
+
+namespace painter {
 
 namespace {
-
-constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
 
 // Linear filtering mixes in the colour of fully transparent neighbours, which image tools
 // store as black: edges would get a dark fringe. Each clear pixel takes the mean colour of its
 // visible neighbours instead, keeping its zero alpha.
-void bleedEdges(SDL_Surface* s) {
-    auto* px = static_cast<Uint32*>(s->pixels);
-    int pitch = s->pitch / 4;
-    std::vector<Uint32> out(px, px + static_cast<size_t>(pitch) * s->h);
-    for (int y = 0; y < s->h; ++y) {
-        for (int x = 0; x < s->w; ++x) {
-            if (px[y * pitch + x] >> 24) continue;
+void bleedEdges(Image& s) {
+    const std::vector<uint32_t> in = s.pixels;
+    for (int y = 0; y < s.height; ++y) {
+        for (int x = 0; x < s.width; ++x) {
+            if (in[static_cast<size_t>(y) * s.width + x] >> 24) continue;
             unsigned r = 0, g = 0, b = 0, n = 0;
             for (int dy = -1; dy <= 1; ++dy) {
                 for (int dx = -1; dx <= 1; ++dx) {
                     int nx = x + dx, ny = y + dy;
-                    if (nx < 0 || ny < 0 || nx >= s->w || ny >= s->h) continue;
-                    Uint32 q = px[ny * pitch + nx];
+                    if (nx < 0 || ny < 0 || nx >= s.width || ny >= s.height) continue;
+                    uint32_t q = in[static_cast<size_t>(ny) * s.width + nx];
                     if (!(q >> 24)) continue;
                     r += (q >> 16) & 0xff, g += (q >> 8) & 0xff, b += q & 0xff, ++n;
                 }
             }
-            if (n) out[y * pitch + x] = ((r / n) << 16) | ((g / n) << 8) | (b / n);
+            if (n) s.row(y)[x] = ((r / n) << 16) | ((g / n) << 8) | (b / n);
         }
     }
-    std::copy(out.begin(), out.end(), px);
 }
+
+// Over this a sprite file is damaged or not ours; the largest art is a few megabytes.
+constexpr size_t kMaxFileBytes = 64u << 20;
 
 }  // namespace
 
@@ -65,32 +64,29 @@ PaintTexture* TextureCache::placeholder() {
     // Four by four squares, sharp at any size: nobody takes it for art. The squares are
     // several texels wide because the software triangle path samples tiny textures poorly.
     constexpr int kCells = 4, kCell = 8, kSize = kCells * kCell;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, kFormat);
-    if (!s) return nullptr;
-    auto* px = static_cast<Uint32*>(s->pixels);
+    Image s(kSize, kSize);
     for (int y = 0; y < kSize; ++y) {
         for (int x = 0; x < kSize; ++x) {
-            px[y * s->pitch / 4 + x] = (x / kCell + y / kCell) % 2 ? 0xffffffffu : 0xffff00ffu;
+            s.row(y)[x] = (x / kCell + y / kCell) % 2 ? 0xffffffffu : 0xffff00ffu;
         }
     }
     placeholder_ = painter_.createTexture(s, false);
-    SDL_FreeSurface(s);
     return placeholder_;
 }
 
 TextureCache::Entry TextureCache::load(const engine::Sprite& sprite) {
-    SDL_Surface* raw = IMG_Load(sprite.path.c_str());
-    SDL_Surface* s = raw ? SDL_ConvertSurfaceFormat(raw, kFormat, 0) : nullptr;
-    if (raw) SDL_FreeSurface(raw);
+    engine::FileRead file = files_->read(sprite.path, kMaxFileBytes);
+    std::string why = file.reason;
+    Image s;
     PaintTexture* t = nullptr;
-    if (s) {
+    if (file.ok() && decodePng(file.bytes, s, &why)) {
         bleedEdges(s);
         t = painter_.createTexture(s, true);
-        SDL_FreeSurface(s);
+        if (!t) why = "no texture";
     }
     if (t) return {t, false};
     diagnostics_.error("render: sprite " + sprite.name + " cannot be drawn from " + sprite.path +
-                       " (" + SDL_GetError() + "); drawing a placeholder");
+                       " (" + why + "); drawing a placeholder");
     return {placeholder(), true};
 }
 
@@ -103,28 +99,23 @@ TextureCache::Entry TextureCache::fromImage(const engine::Sprite& sprite) {
     PaintTexture* t = nullptr;
     bool whole = image.width > 0 && image.height > 0 &&
                  image.rgba.size() >= static_cast<size_t>(image.width) * image.height * 4;
-    SDL_Surface* s =
-        whole ? SDL_CreateRGBSurfaceWithFormat(0, image.width, image.height, 32, kFormat) : nullptr;
-    if (s) {
+    if (whole) {
+        Image s(image.width, image.height);
         const uint8_t* in = image.rgba.data();
-        for (int y = 0; y < image.height; ++y) {
-            auto* row = reinterpret_cast<Uint32*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
-            for (int x = 0; x < image.width; ++x, in += 4) {
-                row[x] =
-                    (Uint32{in[3]} << 24) | (Uint32{in[0]} << 16) | (Uint32{in[1]} << 8) | in[2];
-            }
+        for (uint32_t& p : s.pixels) {
+            p = (uint32_t{in[3]} << 24) | (uint32_t{in[0]} << 16) | (uint32_t{in[1]} << 8) | in[2];
+            in += 4;
         }
         bleedEdges(s);
         t = painter_.createTexture(s, true);
-        SDL_FreeSurface(s);
     }
     Entry e{t, false};
     size_t size = 0;
     if (t) {
         size = static_cast<size_t>(image.width) * image.height * 4;
     } else {
-        diagnostics_.error("render: sprite " + sprite.name + " cannot be drawn from its image (" +
-                           SDL_GetError() + "); drawing a placeholder");
+        diagnostics_.error("render: sprite " + sprite.name +
+                           " cannot be drawn from its image (no pixels); drawing a placeholder");
         e = {placeholder(), true};
     }
     byImage_[&image] = {sprite.image, {e, size, frame_}};
@@ -138,28 +129,18 @@ TextureCache::Entry TextureCache::fromAlpha(const engine::Sprite& sprite) {
         mask->alpha.size() < static_cast<size_t>(mask->width) * mask->height) {
         // A sprite with no pixels at all is a plain shape of its tint.
         if (!white_) {
-            SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, kFormat);
-            if (s) {
-                *static_cast<Uint32*>(s->pixels) = 0xffffffffu;
-                white_ = painter_.createTexture(s, true);
-                SDL_FreeSurface(s);
-            }
+            white_ = painter_.createTexture(Image(1, 1, 0xffffffffu), true);
         }
         return {white_ ? white_ : placeholder(), !white_};
     }
     if (auto it = byMask_.find(mask); it != byMask_.end()) return it->second.entry;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, mask->width, mask->height, 32, kFormat);
-    Entry e{nullptr, false};
-    if (s) {
-        auto* px = static_cast<Uint32*>(s->pixels);
-        for (int y = 0; y < mask->height; ++y) {
-            for (int x = 0; x < mask->width; ++x) {
-                px[y * s->pitch / 4 + x] = (Uint32{mask->at(x, y)} << 24) | 0xffffffu;
-            }
+    Image s(mask->width, mask->height);
+    for (int y = 0; y < mask->height; ++y) {
+        for (int x = 0; x < mask->width; ++x) {
+            s.row(y)[x] = (uint32_t{mask->at(x, y)} << 24) | 0xffffffu;
         }
-        e.texture = painter_.createTexture(s, true);
-        SDL_FreeSurface(s);
     }
+    Entry e{painter_.createTexture(s, true), false};
     if (!e.texture) e = {placeholder(), true};
     byMask_[mask] = {sprite.alpha, e};
     return e;
@@ -232,4 +213,4 @@ void TextureCache::endFrame() {
     ++frame_;
 }
 
-}  // namespace sdl
+}  // namespace painter

@@ -1,0 +1,319 @@
+#include "platform/painter/sampling.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace painter {
+
+using engine::Affine;
+
+SoftTexture* makeSoftTexture(const Image& argb, bool smooth) {
+    if (argb.empty() || argb.pixels.size() < static_cast<size_t>(argb.width) * argb.height)
+        return nullptr;
+    auto* t = new SoftTexture();
+    t->width = argb.width;
+    t->height = argb.height;
+    t->smooth = smooth;
+    t->pixels.resize(argb.pixels.size());
+    std::transform(argb.pixels.begin(), argb.pixels.end(), t->pixels.begin(),
+                   [](uint32_t p) { return premultiplied(p); });
+    int x0 = t->width, y0 = t->height, x1 = 0, y1 = 0;
+    t->rowRuns.reserve(static_cast<size_t>(t->height) + 1);
+    for (int y = 0; y < t->height; ++y) {
+        t->rowRuns.push_back(static_cast<int32_t>(t->runs.size()));
+        const uint32_t* row = t->pixels.data() + static_cast<ptrdiff_t>(y) * t->width;
+        for (int x = 0; x < t->width;) {
+            if (row[x] >> 24 == 0) {
+                ++x;
+                continue;
+            }
+            int start = x;
+            while (x < t->width && row[x] >> 24 != 0) ++x;
+            t->runs.push_back(start);
+            t->runs.push_back(x);
+            x0 = std::min(x0, start), x1 = std::max(x1, x);
+            y0 = std::min(y0, y), y1 = std::max(y1, y + 1);
+        }
+    }
+    t->rowRuns.push_back(static_cast<int32_t>(t->runs.size()));
+    if (x0 < x1) t->visible = {x0, y0, x1 - x0, y1 - y0};
+    return t;
+}
+
+Sampling samplingFor(const Affine& m, bool smooth) {
+    float eps = 1e-3f;
+    bool upright = std::abs(m.b) < eps && std::abs(m.c) < eps;
+    bool unit = upright && std::abs(std::abs(m.a) - 1) < eps && std::abs(std::abs(m.d) - 1) < eps;
+    // One texel a pixel is copied exactly, snapped to the pixel grid, so art stays sharp.
+    return unit ? Sampling::Exact : smooth ? Sampling::Bilinear : Sampling::Nearest;
+}
+
+void exactColumns(const Affine& inverse, const Rect& source, int x0, int x1,
+                  std::vector<int>& out) {
+    for (int x = x0; x < x1; ++x) {
+        int u =
+            static_cast<int>(std::floor(inverse.a * (static_cast<float>(x) + 0.5f) + inverse.tx));
+        out.push_back(u >= source.x && u < source.x + source.w ? u : -1);
+    }
+}
+
+namespace {
+
+/// Bilinear sample at texel coordinates in 16.16 fixed point, texel centres at +0.5; outside
+/// the texture reads as transparent, which is what softens the edges of a turned sprite.
+inline uint32_t sampleBilinear(const SoftTexture& t, const Rect& box, int32_t u, int32_t v) {
+    u -= 0x8000;
+    v -= 0x8000;
+    int x0 = u >> 16, y0 = v >> 16;
+    uint32_t fx = (static_cast<uint32_t>(u) >> 8) & 0xff,
+             fy = (static_cast<uint32_t>(v) >> 8) & 0xff;
+    int w = t.width;
+    const uint32_t* px = t.pixels.data();
+    auto at = [&](int x, int y) -> uint32_t {
+        bool in = x >= box.x && y >= box.y && x < box.x + box.w && y < box.y + box.h;
+        return in ? px[y * w + x] : 0u;
+    };
+    uint32_t top = lerpPixel(at(x0, y0), at(x0 + 1, y0), fx);
+    uint32_t bottom = lerpPixel(at(x0, y0 + 1), at(x0 + 1, y0 + 1), fx);
+    return lerpPixel(top, bottom, fy);
+}
+
+inline int32_t fixed(float v) {
+    return static_cast<int32_t>(std::lround(v * 65536.f));
+}
+
+/// Blends `n` texels from `src` (stepping by +1 or -1) over `dst`, tinted.
+void copyRow(uint32_t* dst, const uint32_t* src, int n, int step, const Tint& tint) {
+    bool white = tint.white();
+    int i = 0;
+#if defined(TIDEPOOL_PAINTER_SSE2)
+    const __m128i factors = tintFactors(tint);
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 4 <= n; i += 4) {
+        __m128i s = step > 0 ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i))
+                             : _mm_shuffle_epi32(
+                                   _mm_loadu_si128(reinterpret_cast<const __m128i*>(src - i - 3)),
+                                   _MM_SHUFFLE(0, 1, 2, 3));
+        // Clear texels (a sprite's corners) leave the target as it is.
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(s, zero)) == 0xffff) continue;
+        if (!white) s = tint4(s, factors);
+        auto* d = reinterpret_cast<__m128i*>(dst + i);
+        _mm_storeu_si128(d, over4(s, _mm_loadu_si128(d)));
+    }
+#endif
+    for (; i < n; ++i) {
+        uint32_t s = src[i * step];
+        dst[i] = over(white ? s : tinted(s, tint), dst[i]);
+    }
+}
+
+/// The pixel offsets i in [a, b) for which lo < p0 + dp * i < hi, widened (`grow` > 0) or
+/// narrowed (`grow` < 0) by whole pixels to stay on the safe side of rounding.
+void span(float p0, float dp, float lo, float hi, int grow, int& a, int& b) {
+    if (std::abs(dp) < 1e-9f) {
+        if (!(lo < p0 && p0 < hi)) b = a;
+        return;
+    }
+    float t1 = (lo - p0) / dp, t2 = (hi - p0) / dp;
+    float tmin = std::max(std::min(t1, t2), -1e6f), tmax = std::min(std::max(t1, t2), 1e6f);
+    a = std::max(a, static_cast<int>(std::floor(tmin)) + 1 - grow);
+    b = std::min(b, static_cast<int>(std::ceil(tmax)) + grow);
+}
+
+/// Pixel ranges of one target row, relative to the command's left edge, in increasing order.
+struct VisibleSpans {
+    static constexpr int kMax = 64;
+    int from[kMax], to[kMax];
+    int count = 0;
+};
+
+/// The parts of the pixel range [a, b) of a target row, upright on the texture, whose samples can
+/// reach a visible texel of the rows they read (within `box`). `u0` and `du` give the texel
+/// column of the row's pixels, `v` its texel row. False when the row has too many runs to list,
+/// and the whole range must be drawn.
+bool visibleSpans(const SoftTexture& t, const Rect& box, float u0, float du, float v, bool bilinear,
+                  int a, int b, VisibleSpans& out) {
+    int rowA = bilinear ? static_cast<int>(std::floor(v - 0.5f)) : static_cast<int>(std::floor(v));
+    int rowB = bilinear ? rowA + 1 : rowA;
+    int rows[2] = {rowA, rowB};
+    out.count = 0;
+    for (int k = 0; k < (rowB != rowA ? 2 : 1); ++k) {
+        int y = rows[k];
+        if (y < box.y || y >= box.y + box.h) continue;
+        for (int i = t.rowRuns[y]; i < t.rowRuns[y + 1]; i += 2) {
+            // A texel reaches the pixels whose sample lies within one texel of it.
+            int from = a, to = b;
+            span(u0, du, static_cast<float>(t.runs[i]) - 1, static_cast<float>(t.runs[i + 1]) + 1,
+                 1, from, to);
+            if (from >= to) continue;
+            if (out.count == VisibleSpans::kMax) return false;
+            out.from[out.count] = from, out.to[out.count] = to;
+            ++out.count;
+        }
+    }
+    // Sorted and merged, so that no pixel is drawn twice.
+    std::pair<int, int> sorted[VisibleSpans::kMax];
+    for (int i = 0; i < out.count; ++i) sorted[i] = {out.from[i], out.to[i]};
+    std::sort(sorted, sorted + out.count);
+    int n = 0;
+    for (int i = 0; i < out.count; ++i) {
+        if (n > 0 && sorted[i].first <= out.to[n - 1]) {
+            out.to[n - 1] = std::max(out.to[n - 1], sorted[i].second);
+        } else {
+            out.from[n] = sorted[i].first, out.to[n] = sorted[i].second;
+            ++n;
+        }
+    }
+    out.count = n;
+    return true;
+}
+
+#if defined(TIDEPOOL_PAINTER_SSE2)
+/// Bilinear sample where all four texels are inside, tinted and blended over `*dst`: the two
+/// texels of a row share one register, so both lerps and the blend run in 16-bit lanes.
+inline void bilinearOver(uint32_t* dst, const SoftTexture& t, int32_t u, int32_t v, __m128i factors,
+                         bool white) {
+    u -= 0x8000;
+    v -= 0x8000;
+    int x0 = u >> 16, y0 = v >> 16;
+    auto fx = static_cast<short>((static_cast<uint32_t>(u) >> 8) & 0xff);
+    auto fy = static_cast<short>((static_cast<uint32_t>(v) >> 8) & 0xff);
+    const uint32_t* p = t.pixels.data() + static_cast<ptrdiff_t>(y0) * t.width + x0;
+    const __m128i zero = _mm_setzero_si128();
+    __m128i top = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)), zero);
+    __m128i bottom =
+        _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + t.width)), zero);
+    __m128i rows = _mm_srli_epi16(
+        _mm_add_epi16(_mm_mullo_epi16(top, _mm_set1_epi16(static_cast<short>(256 - fy))),
+                      _mm_mullo_epi16(bottom, _mm_set1_epi16(fy))),
+        8);
+    auto gx = static_cast<short>(256 - fx);
+    __m128i h = _mm_mullo_epi16(rows, _mm_set_epi16(fx, fx, fx, fx, gx, gx, gx, gx));
+    __m128i s = _mm_srli_epi16(_mm_add_epi16(h, _mm_srli_si128(h, 8)), 8);
+    if (!white) {
+        s = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(s, factors), _mm_set1_epi16(128)), 8);
+    }
+    __m128i d = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(*dst)), zero);
+    __m128i out = _mm_packus_epi16(overHalf(s, d), zero);
+    *dst = static_cast<uint32_t>(_mm_cvtsi128_si32(out));
+}
+#else
+/// Bilinear sample where all four texels are known to be inside the texture.
+inline uint32_t sampleInside(const SoftTexture& t, int32_t u, int32_t v) {
+    u -= 0x8000;
+    v -= 0x8000;
+    int x0 = u >> 16, y0 = v >> 16;
+    uint32_t fx = (static_cast<uint32_t>(u) >> 8) & 0xff,
+             fy = (static_cast<uint32_t>(v) >> 8) & 0xff;
+    const uint32_t* p = t.pixels.data() + static_cast<ptrdiff_t>(y0) * t.width + x0;
+    uint32_t top = lerpPixel(p[0], p[1], fx);
+    uint32_t bottom = lerpPixel(p[t.width], p[t.width + 1], fx);
+    return lerpPixel(top, bottom, fy);
+}
+#endif
+
+}  // namespace
+
+void drawImageRows(uint32_t* pixels, int pitch, const ImageRows& c, int y0, int y1) {
+    const SoftTexture& t = *c.texture;
+    const Affine& inv = c.inverse;
+    if (c.sampling == Sampling::Exact) {
+        const int* cols = c.columns;
+        int a = 0, b = c.x1 - c.x0;
+        while (a < b && cols[a] < 0) ++a;
+        while (b > a && cols[b - 1] < 0) --b;
+        if (a >= b) return;
+        int step = b - a > 1 ? cols[a + 1] - cols[a] : 1;
+        for (int y = y0; y < y1; ++y) {
+            int v = static_cast<int>(std::floor(inv.d * (static_cast<float>(y) + 0.5f) + inv.ty));
+            if (v < c.source.y || v >= c.source.y + c.source.h) continue;
+            uint32_t* dst = pixels + static_cast<ptrdiff_t>(y) * pitch + c.x0 + a;
+            const uint32_t* src = t.pixels.data() + static_cast<ptrdiff_t>(v) * t.width + cols[a];
+            copyRow(dst, src, b - a, step, c.tint);
+        }
+        return;
+    }
+    int32_t du = fixed(inv.a), dv = fixed(inv.b);
+    bool white = c.tint.white();
+    bool bilinear = c.sampling == Sampling::Bilinear;
+    const Rect& box = c.source;
+    float sx0 = static_cast<float>(box.x), sy0 = static_cast<float>(box.y);
+    float sx1 = sx0 + static_cast<float>(box.w), sy1 = sy0 + static_cast<float>(box.h);
+#if defined(TIDEPOOL_PAINTER_SSE2)
+    const __m128i factors = tintFactors(c.tint);
+#endif
+    for (int y = y0; y < y1; ++y) {
+        float cx = static_cast<float>(c.x0) + 0.5f, cy = static_cast<float>(y) + 0.5f;
+        float uf = inv.a * cx + inv.c * cy + inv.tx;
+        float vf = inv.b * cx + inv.d * cy + inv.ty;
+        // Only the pixels whose sample can touch the texture are visited; in the
+        // middle of those all four texels are inside and need no checks.
+        int a = 0, b = c.x1 - c.x0;
+        float pad = bilinear ? 0.5f : 0.f;
+        span(uf, inv.a, sx0 - pad, sx1 + pad, 1, a, b);
+        span(vf, inv.b, sy0 - pad, sy1 + pad, 1, a, b);
+        if (a >= b) continue;
+        int ia = a, ib = b;
+        if (bilinear) {
+            span(uf, inv.a, sx0 + 0.5f, sx1 - 0.5f, -1, ia, ib);
+            span(vf, inv.b, sy0 + 0.5f, sy1 - 0.5f, -1, ia, ib);
+            // The samples step in fixed point, whose rounding gathers along a row
+            // to more than the margin above when the sprite is barely turned; the
+            // ends are checked the way the samples are taken (the texels of a
+            // row's samples lie on a line, so ends inside keep all inside).
+            auto inside = [&](int x) {
+                int32_t u = fixed(uf) + du * x - 0x8000;
+                int32_t v = fixed(vf) + dv * x - 0x8000;
+                int tx = u >> 16, ty = v >> 16;
+                return tx >= box.x && ty >= box.y && tx + 1 < box.x + box.w &&
+                       ty + 1 < box.y + box.h;
+            };
+            while (ia < ib && !inside(ia)) ++ia;
+            while (ib > ia && !inside(ib - 1)) --ib;
+        } else {
+            ib = ia;
+        }
+        if (ia >= ib) ia = ib = b;
+        uint32_t* row = pixels + static_cast<ptrdiff_t>(y) * pitch + c.x0;
+        auto put = [&](int x, uint32_t s) {
+            if (s) row[x] = over(white ? s : tinted(s, c.tint), row[x]);
+        };
+        auto pixelsOf = [&](int from, int to) {
+            int32_t u = fixed(uf) + du * from, v = fixed(vf) + dv * from;
+            for (int x = from; x < to; ++x, u += du, v += dv) {
+                if (x >= ia && x < ib) {
+                    int end = std::min(ib, to);
+#if defined(TIDEPOOL_PAINTER_SSE2)
+                    for (; x < end; ++x, u += du, v += dv) {
+                        bilinearOver(row + x, t, u, v, factors, white);
+                    }
+#else
+                    for (; x < end; ++x, u += du, v += dv) {
+                        put(x, sampleInside(t, u, v));
+                    }
+#endif
+                    if (x >= to) break;
+                }
+                if (bilinear) {
+                    put(x, sampleBilinear(t, box, u, v));
+                } else {
+                    int tx = u >> 16, ty = v >> 16;
+                    bool in =
+                        tx >= box.x && ty >= box.y && tx < box.x + box.w && ty < box.y + box.h;
+                    put(x, in ? t.pixels[static_cast<size_t>(ty) * t.width + tx] : 0u);
+                }
+            }
+        };
+        // An upright sprite reads one or two texture rows along a target row: only
+        // the pixels near their visible runs can show anything.
+        VisibleSpans spans;
+        if (inv.b == 0 && visibleSpans(t, box, uf, inv.a, vf, bilinear, a, b, spans)) {
+            for (int i = 0; i < spans.count; ++i) pixelsOf(spans.from[i], spans.to[i]);
+        } else {
+            pixelsOf(a, b);
+        }
+    }
+}
+
+}  // namespace painter

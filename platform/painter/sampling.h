@@ -1,0 +1,54 @@
+// Drawing an image through an affine transform in the software painter: exact 1:1 copies of
+// upright sprites snapped to the pixel grid, nearest texels for sharp textures, and bilinear
+// sampling (and so soft edges) for scaled and turned smooth ones. Every texel read lies inside
+// the command's source rectangle, which lies inside the texture.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "platform/engine/math.h"
+#include "platform/painter/blend.h"
+#include "platform/painter/painter.h"
+#include "platform/painter/types.h"
+
+namespace painter {
+
+struct SoftTexture : PaintTexture {
+    std::vector<uint32_t> pixels;  // premultiplied ARGB, rows from the top
+    bool smooth = true;
+    /// The texels that are not fully transparent; nothing outside them can show.
+    Rect visible{};
+    /// The runs of such texels in each row: row y has the [start, end) pairs from
+    /// runs[rowRuns[y]] up to runs[rowRuns[y + 1]].
+    std::vector<int32_t> rowRuns, runs;
+};
+
+/// The premultiplied texture of a straight-alpha image, with its visible runs.
+SoftTexture* makeSoftTexture(const Image& argb, bool smooth);
+
+enum class Sampling : uint8_t { Exact, Nearest, Bilinear };
+
+/// The sampling a transform calls for: exact where one texel lands on one pixel upright.
+Sampling samplingFor(const engine::Affine& m, bool smooth);
+
+/// One image command as the rasteriser sees it.
+struct ImageRows {
+    const SoftTexture* texture = nullptr;
+    Rect source;             // the texels that may be read, inside the texture
+    engine::Affine inverse;  // target pixels to texture pixels
+    Tint tint;
+    Sampling sampling = Sampling::Exact;
+    int x0 = 0, x1 = 0;            // target columns touched
+    const int* columns = nullptr;  // exact copies: the texture column of each target column
+};
+
+/// The texture column of each target column in [x0, x1) of an exact copy, -1 outside `source`.
+void exactColumns(const engine::Affine& inverse, const Rect& source, int x0, int x1,
+                  std::vector<int>& out);
+
+/// Blends the image over the target rows [y0, y1); `pitch` in pixels.
+void drawImageRows(uint32_t* pixels, int pitch, const ImageRows& c, int y0, int y1);
+
+}  // namespace painter

@@ -1,0 +1,258 @@
+#include "platform/painter/soft_painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/painter/blend.h"
+#include "platform/painter/round_line.h"
+#include "platform/painter/sampling.h"
+#include "platform/painter/triangles.h"
+
+namespace painter {
+
+using engine::Affine;
+
+struct SoftPainter::Command {
+    enum class Kind : uint8_t { Clear, Fill, Image, Triangles, RoundLine } kind = Kind::Clear;
+    Sampling sampling = Sampling::Exact;
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // pixels touched: [x0, x1) × [y0, y1)
+    uint32_t color = 0;                  // premultiplied, for clears and fills
+    Tint tint;
+    const SoftTexture* texture = nullptr;
+    Rect source{};             // the texels that may be read
+    Affine inverse;            // target pixels to texture pixels
+    int first = 0, count = 0;  // vertices of triangles, points of a line, or the column table
+                               // of an exact copy
+    float radius = 0;          // round lines
+    bool lineStart = false;    // the run that begins the line draws the disc at its start
+};
+
+SoftPainter::SoftPainter(Image* target, int threads) : target_(target) {
+    if (threads <= 0) {
+        threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+    }
+    pool_ = std::make_unique<BandPool>(threads);
+}
+
+SoftPainter::~SoftPainter() = default;
+
+PaintTexture* SoftPainter::createTexture(const Image& argb, bool smooth) {
+    return makeSoftTexture(argb, smooth);
+}
+
+void SoftPainter::destroyTexture(PaintTexture* texture) {
+    delete static_cast<SoftTexture*>(texture);
+}
+
+void SoftPainter::setClip(const Rect* rect) {
+    clipping_ = rect != nullptr;
+    if (rect) clip_ = *rect;
+}
+
+bool SoftPainter::clipBounds(float x0, float y0, float x1, float y1, int pad, int out[4]) const {
+    int bx0 = 0, by0 = 0, bx1 = target_->width, by1 = target_->height;
+    if (clipping_) {
+        bx0 = std::max(bx0, clip_.x), by0 = std::max(by0, clip_.y);
+        bx1 = std::min(bx1, clip_.x + clip_.w), by1 = std::min(by1, clip_.y + clip_.h);
+    }
+    // Far outside coordinates are cut before they reach int.
+    auto lo = [](float v, int pad, int limit) {
+        return static_cast<int>(
+            std::max(std::floor(std::max(v, -1e6f)) - pad, static_cast<float>(limit)));
+    };
+    auto hi = [](float v, int pad, int limit) {
+        return static_cast<int>(
+            std::min(std::ceil(std::min(v, 1e6f)) + pad, static_cast<float>(limit)));
+    };
+    out[0] = lo(x0, pad, bx0), out[1] = lo(y0, pad, by0);
+    out[2] = hi(x1, pad, bx1), out[3] = hi(y1, pad, by1);
+    return out[0] < out[2] && out[1] < out[3];
+}
+
+void SoftPainter::clear(Color color) {
+    // Nothing drawn before a clear can show.
+    commands_.clear();
+    vertices_.clear();
+    linePoints_.clear();
+    columns_.clear();
+    Command c;
+    c.kind = Command::Kind::Clear;
+    c.x1 = target_->width, c.y1 = target_->height;
+    c.color = premultiplied({color.r, color.g, color.b, 255});
+    commands_.push_back(c);
+}
+
+void SoftPainter::fillRect(const FRect& r, Color color) {
+    if (color.a == 0) return;
+    Command c;
+    c.kind = Command::Kind::Fill;
+    // A pixel is inside when its centre is.
+    int b[4];
+    if (!clipBounds(std::ceil(r.x - 0.5f), std::ceil(r.y - 0.5f), std::ceil(r.x + r.w - 0.5f),
+                    std::ceil(r.y + r.h - 0.5f), 0, b)) {
+        return;
+    }
+    c.x0 = b[0], c.y0 = b[1], c.x1 = b[2], c.y1 = b[3];
+    c.color = premultiplied(color);
+    commands_.push_back(c);
+}
+
+void SoftPainter::drawImage(PaintTexture* texture, const Rect& source, const Affine& m,
+                            Color tint) {
+    auto* t = static_cast<const SoftTexture*>(texture);
+    // Texels outside the visible ones are transparent and read as such from outside the source
+    // too, so cutting the source down to them changes no pixel and spares the clear margins
+    // (a layer of a picture is often a small shape on a canvas of the whole picture).
+    Rect src;
+    if (!t || !intersect(source, t->visible, src) || tint.a == 0 ||
+        std::abs(m.determinant()) < 1e-6f) {
+        return;
+    }
+    float sx0 = static_cast<float>(src.x), sy0 = static_cast<float>(src.y);
+    float sx1 = sx0 + static_cast<float>(src.w), sy1 = sy0 + static_cast<float>(src.h);
+    engine::Vec2 p[4] = {m.apply({sx0, sy0}), m.apply({sx1, sy0}), m.apply({sx0, sy1}),
+                         m.apply({sx1, sy1})};
+    float x0 = p[0].x, x1 = x0, y0 = p[0].y, y1 = y0;
+    for (auto q : p) {
+        x0 = std::min(x0, q.x), x1 = std::max(x1, q.x);
+        y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);
+    }
+    Command c;
+    c.kind = Command::Kind::Image;
+    c.texture = t;
+    c.source = src;
+    c.tint = tintOf(tint);
+    c.inverse = m.inverse();
+    c.sampling = samplingFor(m, t->smooth);
+    int b[4];
+    if (!clipBounds(x0, y0, x1, y1, c.sampling == Sampling::Bilinear ? 1 : 0, b)) return;
+    c.x0 = b[0], c.y0 = b[1], c.x1 = b[2], c.y1 = b[3];
+    if (c.sampling == Sampling::Exact) {
+        c.first = static_cast<int>(columns_.size());
+        c.count = c.x1 - c.x0;
+        exactColumns(c.inverse, src, c.x0, c.x1, columns_);
+    }
+    commands_.push_back(c);
+}
+
+void SoftPainter::drawTriangles(const Vertex* vertices, int count, const int* indices,
+                                int indexCount) {
+    if (indexCount < 3) return;
+    for (int i = 0; i < indexCount; ++i)
+        if (indices[i] < 0 || indices[i] >= count) return;
+    // A long line is cut into runs of neighbouring triangles, each with its own bounds, so a
+    // band of rows visits only the runs that reach it rather than every triangle of the line.
+    constexpr int kRun = 3 * 32;
+    for (int start = 0; start + 2 < indexCount; start += kRun) {
+        int end = std::min(indexCount - indexCount % 3, start + kRun);
+        float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+        Command c;
+        c.kind = Command::Kind::Triangles;
+        c.first = static_cast<int>(vertices_.size());
+        for (int i = start; i < end; ++i) {
+            const Vertex& v = vertices[indices[i]];
+            vertices_.push_back(v);
+            x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
+            y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
+        }
+        c.count = static_cast<int>(vertices_.size()) - c.first;
+        int b[4];
+        if (!clipBounds(x0, y0, x1, y1, 1, b)) {
+            vertices_.resize(static_cast<size_t>(c.first));
+            continue;
+        }
+        c.x0 = b[0], c.y0 = b[1], c.x1 = b[2], c.y1 = b[3];
+        commands_.push_back(c);
+    }
+}
+
+bool SoftPainter::drawRoundLine(std::span<const engine::Vec2> points, float width, Color color) {
+    if (color.a != 255) return false;  // overlapping capsules would blend twice
+    if (points.empty() || !(width > 0)) return true;
+    float r = width / 2;
+    // Runs of neighbouring segments, each with its own bounds, as for triangles; neighbouring
+    // runs share their end point.
+    constexpr size_t kRun = kLineRun;
+    size_t last = points.size() - 1;
+    for (size_t start = 0; start == 0 || start < last; start += kRun) {
+        size_t end = std::min(last, start + kRun);
+        float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+        Command c;
+        c.kind = Command::Kind::RoundLine;
+        c.first = static_cast<int>(linePoints_.size());
+        for (size_t i = start; i <= end; ++i) {
+            engine::Vec2 p = points[i];
+            linePoints_.push_back(p);
+            x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+            y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+        }
+        c.count = static_cast<int>(linePoints_.size()) - c.first;
+        c.radius = r;
+        c.lineStart = start == 0;
+        c.color = premultiplied(color);
+        int b[4];
+        if (!clipBounds(x0 - r, y0 - r, x1 + r, y1 + r, 1, b)) {
+            linePoints_.resize(static_cast<size_t>(c.first));
+        } else {
+            c.x0 = b[0], c.y0 = b[1], c.x1 = b[2], c.y1 = b[3];
+            commands_.push_back(c);
+        }
+        if (end == last) break;
+    }
+    return true;
+}
+
+void SoftPainter::runRows(int ry0, int ry1) const {
+    uint32_t* pixels = target_->pixels.data();
+    int pitch = target_->width;
+    for (const Command& c : commands_) {
+        int y0 = std::max(c.y0, ry0), y1 = std::min(c.y1, ry1);
+        if (y0 >= y1) continue;
+        switch (c.kind) {
+            case Command::Kind::Clear:
+            case Command::Kind::Fill: {
+                bool opaque = c.kind == Command::Kind::Clear || (c.color >> 24) == 255;
+                for (int y = y0; y < y1; ++y) {
+                    uint32_t* row = pixels + static_cast<ptrdiff_t>(y) * pitch;
+                    if (opaque) {
+                        std::fill(row + c.x0, row + c.x1, c.color);
+                    } else {
+                        for (int x = c.x0; x < c.x1; ++x) row[x] = over(c.color, row[x]);
+                    }
+                }
+                break;
+            }
+            case Command::Kind::Image:
+                drawImageRows(pixels, pitch,
+                              {c.texture, c.source, c.inverse, c.tint, c.sampling, c.x0, c.x1,
+                               columns_.data() + c.first},
+                              y0, y1);
+                break;
+            case Command::Kind::Triangles:
+                for (int i = 0; i + 2 < c.count; i += 3) {
+                    fillTriangle(pixels, pitch, &vertices_[static_cast<size_t>(c.first + i)], c.x0,
+                                 y0, c.x1, y1);
+                }
+                break;
+            case Command::Kind::RoundLine:
+                fillRoundLine(pixels, pitch, linePoints_.data() + c.first, c.count, c.radius,
+                              c.lineStart, c.color, c.x0, y0, c.x1, y1);
+                break;
+        }
+    }
+}
+
+void SoftPainter::flush() {
+    if (commands_.empty()) return;
+    constexpr int kBandRows = 32;
+    int bands = (target_->height + kBandRows - 1) / kBandRows;
+    pool_->run(bands, [&](int band) {
+        runRows(band * kBandRows, std::min(target_->height, (band + 1) * kBandRows));
+    });
+    commands_.clear();
+    vertices_.clear();
+    linePoints_.clear();
+    columns_.clear();
+}
+
+}  // namespace painter

@@ -1,0 +1,56 @@
+// The software painter: drawing into an image in memory. Drawing is queued and run at flush in
+// bands of rows on a few threads (band_pool.h); each pixel sees the commands in order on one
+// thread, so the result is the same whatever the number of threads. The pixel work lives beside
+// it: blending (blend.h), images (sampling.h), triangles (triangles.h) and round lines
+// (round_line.h). A windowing library's own software blits were an order of magnitude too slow
+// for a busy frame at the reference size.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/painter/band_pool.h"
+#include "platform/painter/painter.h"
+#include "platform/painter/types.h"
+
+namespace painter {
+
+class SoftPainter : public Painter {
+public:
+    /// Draws into `target` (premultiplied ARGB8888 once drawn), which must stay alive while
+    /// drawing is queued; `threads` 0 picks one per core, up to eight.
+    explicit SoftPainter(Image* target, int threads = 0);
+    ~SoftPainter() override;
+    /// Draws into another image from now on; the queue must have been flushed.
+    void setTarget(Image* target) { target_ = target; }
+
+    PaintTexture* createTexture(const Image& argb, bool smooth) override;
+    void destroyTexture(PaintTexture* texture) override;
+    void clear(Color color) override;
+    void setClip(const Rect* rect) override;
+    void fillRect(const FRect& rect, Color color) override;
+    void drawImage(PaintTexture* texture, const Rect& source, const engine::Affine& m,
+                   Color tint) override;
+    void drawTriangles(const Vertex* vertices, int count, const int* indices,
+                       int indexCount) override;
+    /// Draws opaque lines as capsules, row by row, without triangles.
+    bool drawRoundLine(std::span<const engine::Vec2> points, float width, Color color) override;
+    void flush() override;
+
+    struct Command;
+
+private:
+    bool clipBounds(float x0, float y0, float x1, float y1, int pad, int out[4]) const;
+    void runRows(int y0, int y1) const;
+
+    Image* target_;
+    std::unique_ptr<BandPool> pool_;
+    std::vector<Command> commands_;
+    std::vector<Vertex> vertices_;
+    std::vector<engine::Vec2> linePoints_;
+    std::vector<int> columns_;
+    bool clipping_ = false;
+    Rect clip_{};
+};
+
+}  // namespace painter
