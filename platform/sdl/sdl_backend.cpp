@@ -292,6 +292,7 @@ void SdlBackend::handle(const SDL_Event& e) {
             break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) quit_ = true;
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED) exposed_ = true;
             break;
         // Touches also arrive as mouse events from SDL_TOUCH_MOUSEID; those are skipped so a
         // touch counts once, as itself.
@@ -341,33 +342,56 @@ void SdlBackend::handle(const SDL_Event& e) {
 
 void SdlBackend::present(const engine::DrawList& frame) {
     if (!canvas_) return;
-    Vec2 size = screenSize();
-    if (software_) {
-        SDL_Surface* window = SDL_GetWindowSurface(window_);
-        if (!window) return;
-        if (frame_.width != window->w || frame_.height != window->h) {
-            // The queue is empty between frames, so the painter may move to the new pixels.
-            frame_ = painter::Image(window->w, window->h);
-        }
-        canvas_->draw(frame, {static_cast<float>(frame_.width), static_cast<float>(frame_.height)});
-        // The painter's frame seen as a surface (no copy), then copied into the window's.
-        SDL_Surface* drawn =
-            SDL_CreateRGBSurfaceWithFormatFrom(frame_.pixels.data(), frame_.width, frame_.height,
-                                               32, frame_.width * 4, SDL_PIXELFORMAT_ARGB8888);
-        if (!drawn) return;
-        SDL_SetSurfaceBlendMode(drawn, SDL_BLENDMODE_NONE);
-        SDL_BlitSurface(drawn, nullptr, window, nullptr);
-        SDL_FreeSurface(drawn);
-        SDL_UpdateWindowSurface(window_);
-    } else {
-        canvas_->draw(frame, size);
-        SDL_RenderPresent(renderer_);
-        if (vsync_) pacer_.presentedInSync(secondsNow());
-        // Kept for capture: after a present the back buffer's content is undefined. Copying
-        // over the last list reuses its storage.
-        last_ = frame;
+    if (software_ ? presentInSoftware(frame) : presentAccelerated(frame)) presented_ = true;
+}
+
+bool SdlBackend::presentInSoftware(const engine::DrawList& frame) {
+    SDL_Surface* window = SDL_GetWindowSurface(window_);
+    if (!window) return false;
+    if (frame_.width != window->w || frame_.height != window->h) {
+        // The queue is empty between frames, so the painter may move to the new pixels.
+        frame_ = painter::Image(window->w, window->h);
     }
-    presented_ = true;
+    // Only what changed is drawn into the frame, which keeps the rest from the frame before,
+    // and only that is copied to the window, unless the window's own pixels were lost.
+    std::vector<painter::Rect> changed = canvas_->drawChanges(
+        frame, {static_cast<float>(frame_.width), static_cast<float>(frame_.height)});
+    bool lost = exposed_ || window != windowSurface_;
+    exposed_ = false;
+    windowSurface_ = window;
+    if (lost) changed = {{0, 0, frame_.width, frame_.height}};
+    if (changed.empty()) return false;
+    // The painter's frame seen as a surface (no copy), then copied into the window's.
+    SDL_Surface* drawn =
+        SDL_CreateRGBSurfaceWithFormatFrom(frame_.pixels.data(), frame_.width, frame_.height, 32,
+                                           frame_.width * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!drawn) return false;
+    SDL_SetSurfaceBlendMode(drawn, SDL_BLENDMODE_NONE);
+    std::vector<SDL_Rect> rects;
+    for (const painter::Rect& r : changed) {
+        SDL_Rect from{r.x, r.y, r.w, r.h}, to = from;
+        SDL_BlitSurface(drawn, &from, window, &to);
+        rects.push_back(from);
+    }
+    SDL_FreeSurface(drawn);
+    SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+    return true;
+}
+
+bool SdlBackend::presentAccelerated(const engine::DrawList& frame) {
+    // The back buffer is undefined after a present, so a frame is drawn whole, or not at all
+    // when nothing in it changed.
+    Vec2 size = screenSize();
+    bool lost = exposed_;
+    exposed_ = false;
+    if (canvas_->changes(frame, size).empty() && !lost) return false;
+    canvas_->draw(frame, size);
+    SDL_RenderPresent(renderer_);
+    if (vsync_) pacer_.presentedInSync(secondsNow());
+    // Kept for capture: after a present the back buffer's content is undefined. Copying
+    // over the last list reuses its storage.
+    last_ = frame;
+    return true;
 }
 
 bool SdlBackend::capture(const std::string& path) {

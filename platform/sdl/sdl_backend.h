@@ -90,6 +90,9 @@ private:
     double frameRate() const;
     double secondsNow() const;
     void pace();
+    /// Each shows the frame in the window when anything in it changed; false when it did not.
+    bool presentInSoftware(const engine::DrawList& frame);
+    bool presentAccelerated(const engine::DrawList& frame);
     void note(std::string text);
 
     SDL_Window* window_ = nullptr;
@@ -107,6 +110,9 @@ private:
     std::string description_;
     engine::DrawList last_;
     bool presented_ = false;
+    // The window's pixels were lost (uncovered, resized): the next present shows all.
+    bool exposed_ = false;
+    SDL_Surface* windowSurface_ = nullptr;  // the one presented to last
     bool software_ = false;
     bool videoStarted_ = false;
     bool quit_ = false;

@@ -11,31 +11,28 @@
 #include <vector>
 
 #include "platform/engine/render.h"
+#include "platform/painter/types.h"
 
-namespace engine {
+namespace painter {
 
-/// A rectangle of whole target pixels, origin top left; empty when w or h is not positive.
-struct PixelRect {
-    int x = 0, y = 0, w = 0, h = 0;
-    constexpr bool empty() const { return w <= 0 || h <= 0; }
-    constexpr long long area() const { return empty() ? 0 : static_cast<long long>(w) * h; }
-    constexpr bool operator==(const PixelRect&) const = default;
-    /// Whether the two share a pixel.
-    bool intersects(const PixelRect& o) const;
-    /// The smallest rectangle holding both (an empty one adds nothing).
-    PixelRect united(const PixelRect& o) const;
-    PixelRect intersected(const PixelRect& o) const;
-};
+/// Pixels in a rectangle, 0 for an empty one.
+constexpr long long area(const Rect& r) {
+    return r.empty() ? 0 : static_cast<long long>(r.w) * r.h;
+}
+/// The smallest rectangle holding both (an empty one adds nothing).
+Rect united(const Rect& a, const Rect& b);
+/// The overlap of the two, empty when they share no pixel.
+Rect intersection(const Rect& a, const Rect& b);
 
 /// The whole pixels touched by anything drawn inside the points' bounding box, grown by `pad`
 /// pixels on every side (filtering, antialiasing, the round-off of the rasteriser).
-PixelRect pixelBox(std::span<const Vec2> points, float pad = 1);
+Rect pixelBox(std::span<const engine::Vec2> points, float pad = 1);
 /// The pixels of `local` mapped through `m`.
-PixelRect pixelBox(const Affine& m, const Rect& local, float pad = 1);
+Rect pixelBox(const engine::Affine& m, const engine::Rect& local, float pad = 1);
 
 /// Merges rectangles into at most `maxRects` that cover them all: overlapping ones first, then
 /// the pair whose union adds the least area, so a few spread-out changes stay apart.
-std::vector<PixelRect> mergeRects(std::vector<PixelRect> rects, size_t maxRects);
+std::vector<Rect> mergeRects(std::vector<Rect> rects, size_t maxRects);
 
 /// Remembers the last frame and tells what of the next one differs from it.
 class DamageTracker {
@@ -48,8 +45,8 @@ public:
     /// one after `invalidate`, a new target size, a new background or a new view or reference
     /// (every item moves) damage the whole target; a frame like the last one damages nothing.
     /// Remembers `list` as the last frame.
-    std::vector<PixelRect> update(const DrawList& list, std::span<const PixelRect> boxes,
-                                  PixelRect target);
+    std::vector<Rect> update(const engine::DrawList& list, std::span<const Rect> boxes,
+                             Rect target);
     /// The target lost its pixels (a new window surface): the next frame is drawn whole.
     void invalidate() { valid_ = false; }
 
@@ -57,14 +54,14 @@ private:
     // What of an item decides its pixels, kept from the last frame. The sprite's picture is
     // held weakly: a sprite replaced by name draws its new pixels through the same pointer.
     struct Drawn {
-        DrawItem item;
-        std::weak_ptr<const Pixels> image;
-        PixelRect box;
+        engine::DrawItem item;
+        std::weak_ptr<const engine::Pixels> image;
+        Rect box;
     };
     std::vector<Drawn> last_;
-    DrawList frame_;  // the last list's background, view, screen and reference
-    PixelRect target_;
+    engine::DrawList frame_;  // the last list's background, view, screen and reference
+    Rect target_;
     bool valid_ = false;
 };
 
-}  // namespace engine
+}  // namespace painter

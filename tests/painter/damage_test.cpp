@@ -1,19 +1,28 @@
 // Damage between consecutive draw lists: which pixels a change touches, and the few rectangles
 // they merge into. That redrawing only those gives a full redraw's pixels is shown on real
-// screens in tests/sdl/render_test.cpp.
-#include "platform/engine/damage.h"
+// screens in tests/painter/canvas_test.cpp.
+#include "platform/painter/damage.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
-namespace engine {
+namespace painter {
 namespace {
 
-constexpr PixelRect kTarget{0, 0, 100, 100};
+using engine::Affine;
+using engine::Color;
+using engine::DrawItem;
+using engine::DrawLayer;
+using engine::DrawList;
+using engine::Pixels;
+using engine::Sprite;
+using engine::Vec2;
+
+constexpr Rect kTarget{0, 0, 100, 100};
 
 // A UI rectangle of `rect` from the renderer of `serial`.
-DrawItem box(uint64_t serial, Rect rect, Color color = Color::white()) {
+DrawItem box(uint64_t serial, engine::Rect rect, Color color = Color::white()) {
     DrawItem item;
     item.kind = DrawItem::Kind::Rect;
     item.layer = DrawLayer::UI;
@@ -26,8 +35,8 @@ DrawItem box(uint64_t serial, Rect rect, Color color = Color::white()) {
 // Tracks frames whose items' boxes are their rectangles, as drawn one to one on the target.
 struct Frames {
     DamageTracker tracker;
-    std::vector<PixelRect> show(const DrawList& list) {
-        std::vector<PixelRect> boxes;
+    std::vector<Rect> show(const DrawList& list) {
+        std::vector<Rect> boxes;
         for (const DrawItem& item : list.items) boxes.push_back(pixelBox(Affine{}, item.rect, 0));
         return tracker.update(list, boxes, kTarget);
     }
@@ -40,27 +49,27 @@ DrawList scene() {
 }
 
 // The damage as one rectangle: what is asked of a change to one or two neighbouring items.
-PixelRect whole(const std::vector<PixelRect>& rects) {
-    PixelRect all;
-    for (const PixelRect& r : rects) all = all.united(r);
+Rect whole(const std::vector<Rect>& rects) {
+    Rect all;
+    for (const Rect& r : rects) all = united(all, r);
     return all;
 }
 
 TEST(Damage, TheFirstFrameIsWholeAndTheSameFrameAgainIsNothing) {
     Frames frames;
     DrawList list = scene();
-    EXPECT_EQ(frames.show(list), std::vector<PixelRect>{kTarget});
+    EXPECT_EQ(frames.show(list), std::vector<Rect>{kTarget});
     EXPECT_TRUE(frames.show(list).empty());
     EXPECT_TRUE(frames.show(list).empty());
     // What moves every item or every pixel is the whole target.
     DrawList background = list;
     background.background = Color::black();
-    EXPECT_EQ(frames.show(background), std::vector<PixelRect>{kTarget});
+    EXPECT_EQ(frames.show(background), std::vector<Rect>{kTarget});
     DrawList view = background;
     view.view.x += 0.5f;
-    EXPECT_EQ(frames.show(view), std::vector<PixelRect>{kTarget});
+    EXPECT_EQ(frames.show(view), std::vector<Rect>{kTarget});
     frames.tracker.invalidate();
-    EXPECT_EQ(frames.show(view), std::vector<PixelRect>{kTarget});
+    EXPECT_EQ(frames.show(view), std::vector<Rect>{kTarget});
 }
 
 TEST(Damage, AChangedItemDamagesWhereItWasAndWhereItIs) {
@@ -69,7 +78,7 @@ TEST(Damage, AChangedItemDamagesWhereItWasAndWhereItIs) {
     struct Case {
         const char* name;
         void (*change)(DrawList&, Sprite&);
-        PixelRect damage;
+        Rect damage;
     } cases[] = {
         {"moved", [](DrawList& l, Sprite&) { l.items[2].rect.x = 70; }, {60, 60, 30, 20}},
         {"tinted", [](DrawList& l, Sprite&) { l.items[2].color.a = 0.5f; }, {60, 60, 20, 20}},
@@ -87,7 +96,7 @@ TEST(Damage, AChangedItemDamagesWhereItWasAndWhereItIs) {
         {"text changed", [](DrawList& l, Sprite&) { l.items[2].text = "b"; }, {60, 60, 20, 20}},
         {"clip changed",
          [](DrawList& l, Sprite&) {
-             l.items[2].clip = Rect{60, 60, 5, 5};
+             l.items[2].clip = engine::Rect{60, 60, 5, 5};
          },
          {60, 60, 20, 20}},
         {"picture replaced",
@@ -105,12 +114,11 @@ TEST(Damage, AChangedItemDamagesWhereItWasAndWhereItIs) {
         sprite->image = std::make_shared<Pixels>();
         frames.show(list);
         c.change(list, *sprite);
-        std::vector<PixelRect> damage = frames.show(list);
+        std::vector<Rect> damage = frames.show(list);
         if (std::string(c.name) == "order swapped") {
             // Either item of the pair may be the one taken as moved.
-            PixelRect d = whole(damage);
-            EXPECT_TRUE((d == PixelRect{10, 10, 10, 10} || d == PixelRect{15, 15, 10, 10}))
-                << c.name;
+            Rect d = whole(damage);
+            EXPECT_TRUE((d == Rect{10, 10, 10, 10} || d == Rect{15, 15, 10, 10})) << c.name;
         } else {
             EXPECT_EQ(whole(damage), c.damage) << c.name;
         }
@@ -127,48 +135,48 @@ TEST(Damage, OrderMattersOnlyAgainstTheItemsThatMovedInIt) {
     frames.show(list);
     // The last item goes to the bottom of the order: it alone is redrawn.
     std::rotate(list.items.rbegin(), list.items.rbegin() + 1, list.items.rend());
-    EXPECT_EQ(frames.show(list), (std::vector<PixelRect>{PixelRect{80, 0, 10, 10}}));
+    EXPECT_EQ(frames.show(list), (std::vector<Rect>{Rect{80, 0, 10, 10}}));
     // Items of one renderer (particles) pair in turn: one gone from the middle damages it and
     // the ones after it, never the ones before.
     DrawList particles;
     for (int i = 0; i < 5; ++i) particles.items.push_back(box(7, {i * 20.f, 50, 5, 5}));
     frames.show(particles);
     particles.items.erase(particles.items.begin() + 3);
-    EXPECT_EQ(whole(frames.show(particles)), (PixelRect{60, 50, 25, 5}));
+    EXPECT_EQ(whole(frames.show(particles)), (Rect{60, 50, 25, 5}));
 }
 
 TEST(Damage, RectanglesMergeWhereTheyOverlapAndStayApartWhereTheyDoNot) {
     // Overlapping and touching ones are one; distant ones are kept.
     EXPECT_EQ(mergeRects({{0, 0, 10, 10}, {5, 5, 10, 10}, {15, 0, 5, 15}, {50, 50, 5, 5}}, 8),
-              (std::vector<PixelRect>{{0, 0, 20, 15}, {50, 50, 5, 5}}));
+              (std::vector<Rect>{{0, 0, 20, 15}, {50, 50, 5, 5}}));
     // A chain that a merge makes overlap folds up completely.
     EXPECT_EQ(mergeRects({{0, 0, 4, 4}, {10, 0, 4, 4}, {2, 0, 10, 4}}, 8),
-              (std::vector<PixelRect>{{0, 0, 14, 4}}));
+              (std::vector<Rect>{{0, 0, 14, 4}}));
     // Past the limit the pair whose union costs least goes together.
-    std::vector<PixelRect> many;
+    std::vector<Rect> many;
     for (int i = 0; i < 12; ++i) many.push_back({i * 100, (i % 2) * 300, 10, 10});
-    std::vector<PixelRect> merged = mergeRects(many, 4);
+    std::vector<Rect> merged = mergeRects(many, 4);
     ASSERT_EQ(merged.size(), 4u);
-    for (const PixelRect& r : many) {
+    for (const Rect& r : many) {
         bool covered = false;
-        for (const PixelRect& m : merged) covered |= m.united(r) == m;
+        for (const Rect& m : merged) covered |= united(m, r) == m;
         EXPECT_TRUE(covered) << r.x << "," << r.y;
     }
-    for (const PixelRect& m : merged) EXPECT_LE(m.h, 10) << "rows apart stay apart";
+    for (const Rect& m : merged) EXPECT_LE(m.h, 10) << "rows apart stay apart";
     // Empty rectangles are nothing.
     EXPECT_TRUE(mergeRects({{3, 3, 0, 5}, {1, 1, 4, -1}}, 8).empty());
 }
 
 TEST(Damage, PixelBoxesHoldEveryPixelTouched) {
-    EXPECT_EQ(pixelBox(Affine{}, {1.5f, 2.25f, 3, 1}, 0), (PixelRect{1, 2, 4, 2}));
-    EXPECT_EQ(pixelBox(Affine{}, {1.5f, 2.25f, 3, 1}), (PixelRect{0, 1, 6, 4}));
+    EXPECT_EQ(pixelBox(Affine{}, {1.5f, 2.25f, 3, 1}, 0), (Rect{1, 2, 4, 2}));
+    EXPECT_EQ(pixelBox(Affine{}, {1.5f, 2.25f, 3, 1}), (Rect{0, 1, 6, 4}));
     // A quarter turn about the origin: the box of the turned corners.
-    EXPECT_EQ(pixelBox(Affine{0, 1, -1, 0, 0, 0}, {0, 0, 4, 2}, 0), (PixelRect{-2, 0, 2, 4}));
+    EXPECT_EQ(pixelBox(Affine{0, 1, -1, 0, 0, 0}, {0, 0, 4, 2}, 0), (Rect{-2, 0, 2, 4}));
     const Vec2 far[] = {{-1e30f, 0}, {1e30f, 1}};
-    PixelRect r = pixelBox(far, 0);
+    Rect r = pixelBox(far, 0);
     EXPECT_LT(r.x, 0);
     EXPECT_GT(r.w, 0);
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace painter

@@ -1,31 +1,30 @@
-#include "platform/engine/damage.h"
+#include "platform/painter/damage.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <unordered_map>
 
-namespace engine {
+namespace painter {
 
-bool PixelRect::intersects(const PixelRect& o) const {
-    return !empty() && !o.empty() && x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h;
+using engine::Affine;
+using engine::DrawItem;
+using engine::DrawList;
+using engine::Vec2;
+
+Rect united(const Rect& a, const Rect& b) {
+    if (a.empty()) return b;
+    if (b.empty()) return a;
+    int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    return {x0, y0, std::max(a.x + a.w, b.x + b.w) - x0, std::max(a.y + a.h, b.y + b.h) - y0};
 }
 
-PixelRect PixelRect::united(const PixelRect& o) const {
-    if (empty()) return o;
-    if (o.empty()) return *this;
-    int x0 = std::min(x, o.x), y0 = std::min(y, o.y);
-    return {x0, y0, std::max(x + w, o.x + o.w) - x0, std::max(y + h, o.y + o.h) - y0};
+Rect intersection(const Rect& a, const Rect& b) {
+    Rect out;
+    return intersect(a, b, out) ? out : Rect{};
 }
 
-PixelRect PixelRect::intersected(const PixelRect& o) const {
-    int x0 = std::max(x, o.x), y0 = std::max(y, o.y);
-    int x1 = std::min(x + w, o.x + o.w), y1 = std::min(y + h, o.y + o.h);
-    if (x1 <= x0 || y1 <= y0) return {};
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
-PixelRect pixelBox(std::span<const Vec2> points, float pad) {
+Rect pixelBox(std::span<const Vec2> points, float pad) {
     if (points.empty()) return {};
     float x0 = points[0].x, x1 = x0, y0 = points[0].y, y1 = y0;
     for (Vec2 p : points) {
@@ -44,24 +43,24 @@ PixelRect pixelBox(std::span<const Vec2> points, float pad) {
     return {ix0, iy0, ix1 - ix0, iy1 - iy0};
 }
 
-PixelRect pixelBox(const Affine& m, const Rect& local, float pad) {
+Rect pixelBox(const Affine& m, const engine::Rect& local, float pad) {
     const Vec2 corners[4] = {m.apply({local.x, local.y}), m.apply({local.x + local.w, local.y}),
                              m.apply({local.x, local.y + local.h}),
                              m.apply({local.x + local.w, local.y + local.h})};
     return pixelBox(corners, pad);
 }
 
-std::vector<PixelRect> mergeRects(std::vector<PixelRect> rects, size_t maxRects) {
-    std::vector<PixelRect> out;
-    for (PixelRect r : rects) {
+std::vector<Rect> mergeRects(std::vector<Rect> rects, size_t maxRects) {
+    std::vector<Rect> out;
+    for (Rect r : rects) {
         if (r.empty()) continue;
         // Swallow every kept rectangle that overlaps or that costs nothing to join, again and
         // again, since a grown one may reach the next.
         for (bool grew = true; grew;) {
             grew = false;
             for (size_t i = 0; i < out.size(); ++i) {
-                PixelRect u = out[i].united(r);
-                if (out[i].intersects(r) || u.area() <= out[i].area() + r.area()) {
+                Rect u = united(out[i], r);
+                if (!intersection(out[i], r).empty() || area(u) <= area(out[i]) + area(r)) {
                     r = u;
                     out.erase(out.begin() + static_cast<std::ptrdiff_t>(i));
                     grew = true;
@@ -76,7 +75,7 @@ std::vector<PixelRect> mergeRects(std::vector<PixelRect> rects, size_t maxRects)
         long long best = std::numeric_limits<long long>::max();
         for (size_t i = 0; i < out.size(); ++i) {
             for (size_t j = i + 1; j < out.size(); ++j) {
-                long long added = out[i].united(out[j]).area() - out[i].area() - out[j].area();
+                long long added = area(united(out[i], out[j])) - area(out[i]) - area(out[j]);
                 if (added < best) {
                     best = added;
                     bi = i;
@@ -84,7 +83,7 @@ std::vector<PixelRect> mergeRects(std::vector<PixelRect> rects, size_t maxRects)
                 }
             }
         }
-        out[bi] = out[bi].united(out[bj]);
+        out[bi] = united(out[bi], out[bj]);
         out.erase(out.begin() + static_cast<std::ptrdiff_t>(bj));
     }
     return out;
@@ -96,8 +95,8 @@ bool same(const Affine& a, const Affine& b) {
     return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && a.tx == b.tx && a.ty == b.ty;
 }
 
-bool sameImage(const std::weak_ptr<const Pixels>& was, const Sprite* sprite) {
-    std::shared_ptr<const Pixels> now = sprite ? sprite->image : nullptr;
+bool sameImage(const std::weak_ptr<const engine::Pixels>& was, const engine::Sprite* sprite) {
+    std::shared_ptr<const engine::Pixels> now = sprite ? sprite->image : nullptr;
     return !was.owner_before(now) && !now.owner_before(was);
 }
 
@@ -164,12 +163,12 @@ std::vector<bool> longestIncreasing(const std::vector<size_t>& values) {
 
 }  // namespace
 
-std::vector<PixelRect> DamageTracker::update(const DrawList& list, std::span<const PixelRect> boxes,
-                                             PixelRect target) {
+std::vector<Rect> DamageTracker::update(const DrawList& list, std::span<const Rect> boxes,
+                                        Rect target) {
     bool whole = !valid_ || !(target == target_) || !(list.background == frame_.background) ||
                  !(list.view == frame_.view) || !(list.screen == frame_.screen) ||
                  !(list.reference == frame_.reference) || boxes.size() != list.items.size();
-    std::vector<PixelRect> damaged;
+    std::vector<Rect> damaged;
     if (!whole) {
         Identities lastIds;
         std::unordered_map<Identity, size_t, IdentityHash> lastAt;
@@ -205,7 +204,7 @@ std::vector<PixelRect> DamageTracker::update(const DrawList& list, std::span<con
         for (size_t k = 0; k < keptNew.size(); ++k) {
             if (!inOrder[k]) damaged.push_back(boxes[keptNew[k]]);
         }
-        for (PixelRect& r : damaged) r = r.intersected(target);
+        for (Rect& r : damaged) r = intersection(r, target);
         damaged = mergeRects(std::move(damaged), kMaxRects);
     } else if (!target.empty()) {
         damaged.push_back(target);
@@ -226,4 +225,4 @@ std::vector<PixelRect> DamageTracker::update(const DrawList& list, std::span<con
     return damaged;
 }
 
-}  // namespace engine
+}  // namespace painter
