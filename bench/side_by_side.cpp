@@ -282,7 +282,7 @@ void row(const char* what, double gameValue, double bareValue, const char* unit)
 int main(int argc, char** argv) {
     double seconds = 5;
     int launches = 5;
-    std::string still = "MainScreeen";
+    std::string still = "Gallery";
     for (int i = 1; i + 1 < argc; i += 2) {
         std::string flag = argv[i];
         if (flag == "--seconds") seconds = std::atof(argv[i + 1]);
@@ -318,8 +318,11 @@ int main(int argc, char** argv) {
     row("idle CPU on the menu", menu.cpuPercent, bareIdle.cpuPercent, "%");
     std::string stillRow = "idle CPU on a still screen (" + still + ")";
     row(stillRow.c_str(), quiet.cpuPercent, bareIdle.cpuPercent, "%");
+    row("idle CPU on the colouring book", book.cpuPercent, bareIdle.cpuPercent, "%");
     row("presents a second on the menu", menu.presentsPerSecond, bareIdle.presentsPerSecond, "");
     row("presents a second, still screen", quiet.presentsPerSecond, bareIdle.presentsPerSecond, "");
+    row("presents a second, colouring book", book.presentsPerSecond, bareIdle.presentsPerSecond,
+        "");
     row("resident memory on the menu", menu.residentMiB, bareIdle.residentMiB, "MiB");
     row("resident memory, colouring book", book.residentMiB, bareIdle.residentMiB, "MiB");
     row("launch → window mapped", gameLaunch.mapped, bareLaunch.mapped, "ms");

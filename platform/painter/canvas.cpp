@@ -28,7 +28,12 @@ void Canvas::draw(const engine::DrawList& list, Vec2 target) {
     Color bg = toColor(list.background);
     painter_.clear({bg.r, bg.g, bg.b, 255});
     const LayerMaps maps = layerMaps(list, target);
-    for (const DrawItem& item : list.items) drawItem(item, maps[static_cast<int>(item.layer)]);
+    // What is off the target is not drawn, so its picture is not even read from its file.
+    Rect whole{0, 0, static_cast<int>(target.x), static_cast<int>(target.y)}, shown;
+    for (const DrawItem& item : list.items) {
+        const Affine& toTarget = maps[static_cast<int>(item.layer)];
+        if (intersect(box(item, toTarget), whole, shown)) drawItem(item, toTarget);
+    }
     finish();
 }
 
