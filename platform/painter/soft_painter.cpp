@@ -246,11 +246,25 @@ void SoftPainter::runRows(int ry0, int ry1) const {
 
 void SoftPainter::flush() {
     if (commands_.empty()) return;
-    constexpr int kBandRows = 32;
-    int bands = (target_->height + kBandRows - 1) / kBandRows;
-    pool_->run(bands, [&](int band) {
-        runRows(band * kBandRows, std::min(target_->height, (band + 1) * kBandRows));
-    });
+    // Only the rows that the commands touch are visited; a little drawing (a frame of which
+    // only a button changed) is done at once on this thread, as waking the others would cost
+    // more than it saves.
+    int top = target_->height, bottom = 0;
+    long long work = 0;
+    for (const Command& c : commands_) {
+        top = std::min(top, c.y0), bottom = std::max(bottom, c.y1);
+        work += static_cast<long long>(c.x1 - c.x0) * (c.y1 - c.y0);
+    }
+    constexpr long long kOneThreadPixels = 1 << 16;
+    if (work <= kOneThreadPixels || pool_->threads() == 1) {
+        if (top < bottom) runRows(top, bottom);
+    } else {
+        constexpr int kBandRows = 32;
+        int bands = (bottom - top + kBandRows - 1) / kBandRows;
+        pool_->run(bands, [&](int band) {
+            runRows(top + band * kBandRows, std::min(bottom, top + (band + 1) * kBandRows));
+        });
+    }
     commands_.clear();
     vertices_.clear();
     linePoints_.clear();
