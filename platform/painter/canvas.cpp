@@ -15,34 +15,85 @@ Canvas::Canvas(Painter& painter, std::string fontPath)
       textures_(painter, diagnostics_),
       texts_(painter, diagnostics_, std::move(fontPath)) {}
 
+Canvas::LayerMaps Canvas::layerMaps(const engine::DrawList& list, Vec2 target) {
+    return {layerToTarget(list, DrawLayer::World, target),
+            layerToTarget(list, DrawLayer::UI, target),
+            layerToTarget(list, DrawLayer::Ads, target)};
+}
+
 void Canvas::draw(const engine::DrawList& list, Vec2 target) {
     painter_.setClip(nullptr);
     clipping_ = false;
+    area_ = nullptr;
     Color bg = toColor(list.background);
     painter_.clear({bg.r, bg.g, bg.b, 255});
-    const Affine maps[] = {layerToTarget(list, DrawLayer::World, target),
-                           layerToTarget(list, DrawLayer::UI, target),
-                           layerToTarget(list, DrawLayer::Ads, target)};
+    const LayerMaps maps = layerMaps(list, target);
+    // What is off the target is not drawn, so its picture is not even read from its file.
+    Rect whole{0, 0, static_cast<int>(target.x), static_cast<int>(target.y)}, shown;
     for (const DrawItem& item : list.items) {
         const Affine& toTarget = maps[static_cast<int>(item.layer)];
-        bool visible = true;
-        setClip(item, toTarget, visible);
-        if (!visible) continue;
-        switch (item.kind) {
-            case DrawItem::Kind::Sprite:
-                drawSprite(item, toTarget);
-                break;
-            case DrawItem::Kind::Rect:
-                drawRect(item, toTarget);
-                break;
-            case DrawItem::Kind::Line:
-                drawLine(item, toTarget);
-                break;
-            case DrawItem::Kind::Text:
-                drawText(item, toTarget);
-                break;
+        if (intersect(box(item, toTarget), whole, shown)) drawItem(item, toTarget);
+    }
+    finish();
+}
+
+std::vector<Rect> Canvas::changes(const engine::DrawList& list, Vec2 target) {
+    const LayerMaps maps = layerMaps(list, target);
+    boxes_.resize(list.items.size());
+    for (size_t i = 0; i < list.items.size(); ++i) {
+        const DrawItem& item = list.items[i];
+        boxes_[i] = box(item, maps[static_cast<int>(item.layer)]);
+    }
+    Rect whole{0, 0, static_cast<int>(target.x), static_cast<int>(target.y)};
+    return damage_.update(list, boxes_, whole);
+}
+
+std::vector<Rect> Canvas::drawChanges(const engine::DrawList& list, Vec2 target) {
+    std::vector<Rect> areas = changes(list, target);
+    if (areas.empty()) return areas;
+    const LayerMaps maps = layerMaps(list, target);
+    Color bg = toColor(list.background);
+    for (const Rect& area : areas) {
+        area_ = &area;
+        painter_.setClip(&area);
+        clipping_ = true;
+        clip_ = area;
+        painter_.fillRect({static_cast<float>(area.x), static_cast<float>(area.y),
+                           static_cast<float>(area.w), static_cast<float>(area.h)},
+                          {bg.r, bg.g, bg.b, 255});
+        for (size_t i = 0; i < list.items.size(); ++i) {
+            Rect overlap;
+            if (!intersect(boxes_[i], area, overlap)) continue;
+            const DrawItem& item = list.items[i];
+            drawItem(item, maps[static_cast<int>(item.layer)]);
         }
     }
+    area_ = nullptr;
+    finish();
+    return areas;
+}
+
+void Canvas::drawItem(const DrawItem& item, const Affine& toTarget) {
+    bool visible = true;
+    setClip(item, toTarget, visible);
+    if (!visible) return;
+    switch (item.kind) {
+        case DrawItem::Kind::Sprite:
+            drawSprite(item, toTarget);
+            break;
+        case DrawItem::Kind::Rect:
+            drawRect(item, toTarget);
+            break;
+        case DrawItem::Kind::Line:
+            drawLine(item, toTarget);
+            break;
+        case DrawItem::Kind::Text:
+            drawText(item, toTarget);
+            break;
+    }
+}
+
+void Canvas::finish() {
     painter_.setClip(nullptr);
     clipping_ = false;
     painter_.flush();
@@ -50,23 +101,67 @@ void Canvas::draw(const engine::DrawList& list, Vec2 target) {
     textures_.endFrame();
 }
 
-void Canvas::setClip(const DrawItem& item, const Affine& toTarget, bool& visible) {
-    if (!item.clip) {
-        if (clipping_) painter_.setClip(nullptr);
-        clipping_ = false;
-        return;
+Rect Canvas::box(const DrawItem& item, const Affine& toTarget) {
+    Affine m = toTarget * item.transform;
+    Rect r;
+    switch (item.kind) {
+        case DrawItem::Kind::Sprite:
+            if (!item.sprite) return {};
+            r = pixelBox(m,
+                         item.layer == DrawLayer::World ? item.sprite->localBounds() : item.rect);
+            break;
+        case DrawItem::Kind::Rect:
+            r = pixelBox(m, item.rect);
+            break;
+        case DrawItem::Kind::Line: {
+            std::vector<Vec2> points;
+            points.reserve(item.points.size());
+            for (Vec2 p : item.points) points.push_back(toTarget.apply(p));
+            float widest = 0;
+            for (float w : item.widths) widest = std::max(widest, w);
+            r = pixelBox(points, widest * lengthScale(toTarget) / 2 + 1);
+            break;
+        }
+        case DrawItem::Kind::Text: {
+            Vec2 topLeft, bottomRight;
+            if (!placeText(item, m, topLeft, bottomRight)) return {};
+            r = pixelBox(
+                m, {std::min(topLeft.x, bottomRight.x), std::min(topLeft.y, bottomRight.y),
+                    std::abs(bottomRight.x - topLeft.x), std::abs(bottomRight.y - topLeft.y)});
+            break;
+        }
     }
+    if (!item.clip) return r;
+    Rect clip;
+    return clipOnTarget(item, toTarget, clip) ? intersection(r, clip) : Rect{};
+}
+
+bool Canvas::clipOnTarget(const DrawItem& item, const Affine& toTarget, Rect& out) {
     Vec2 a = toTarget.apply(item.clip->min()), b = toTarget.apply(item.clip->max());
     int x0 = static_cast<int>(std::lround(std::min(a.x, b.x)));
     int x1 = static_cast<int>(std::lround(std::max(a.x, b.x)));
     int y0 = static_cast<int>(std::lround(std::min(a.y, b.y)));
     int y1 = static_cast<int>(std::lround(std::max(a.y, b.y)));
     // An empty clip rectangle draws nothing (a GPU renderer would read it as no clipping at all).
-    if (x1 <= x0 || y1 <= y0) {
-        visible = false;
+    if (x1 <= x0 || y1 <= y0) return false;
+    out = {x0, y0, x1 - x0, y1 - y0};
+    return true;
+}
+
+void Canvas::setClip(const DrawItem& item, const Affine& toTarget, bool& visible) {
+    Rect r;
+    if (item.clip) {
+        if (!clipOnTarget(item, toTarget, r) || (area_ && !intersect(r, *area_, r))) {
+            visible = false;
+            return;
+        }
+    } else if (area_) {
+        r = *area_;
+    } else {
+        if (clipping_) painter_.setClip(nullptr);
+        clipping_ = false;
         return;
     }
-    Rect r{x0, y0, x1 - x0, y1 - y0};
     if (clipping_ && r == clip_) return;
     painter_.setClip(&r);
     clip_ = r;
@@ -156,19 +251,19 @@ void Canvas::drawLine(const DrawItem& item, const Affine& toTarget) {
                            mesh_.indices.data(), static_cast<int>(mesh_.indices.size()));
 }
 
-void Canvas::drawText(const DrawItem& item, const Affine& toTarget) {
+const TextCache::Entry* Canvas::placeText(const DrawItem& item, const Affine& m, Vec2& topLeft,
+                                          Vec2& bottomRight) {
     float capRatio = texts_.capRatio();
-    if (item.text.empty() || item.fontSize <= 0 || capRatio <= 0) return;
+    if (item.text.empty() || item.fontSize <= 0 || capRatio <= 0) return nullptr;
     bool world = item.layer == DrawLayer::World;
-    Affine m = toTarget * item.transform;
     // World text is sized by its cap height, UI text by its font size, each in layer units.
     float em = world ? item.fontSize / capRatio : item.fontSize;
     // Rendered at the size it shows, so it stays sharp; the quad takes up the rounding.
     int pixelSize = static_cast<int>(std::lround(em * lengthScale(m)));
-    if (pixelSize < 2) return;
+    if (pixelSize < 2) return nullptr;
     pixelSize = std::min(pixelSize, 512);
     const TextCache::Entry* e = texts_.get(item.text, pixelSize, item.align);
-    if (!e) return;
+    if (!e) return nullptr;
     float k = em / static_cast<float>(pixelSize);
     float w = static_cast<float>(e->width) * k, h = static_cast<float>(e->height) * k;
     auto place = [](int align, float start, float room, float size) {
@@ -177,15 +272,26 @@ void Canvas::drawText(const DrawItem& item, const Affine& toTarget) {
     if (!world) {
         const engine::Rect& r = item.rect;
         float x0 = place(item.align, r.x, r.w, w), y0 = place(item.verticalAlign, r.y, r.h, h);
-        drawQuad(e->texture, m, {x0, y0}, {x0 + w, y0 + h}, false, false, item.color);
-        return;
+        topLeft = {x0, y0};
+        bottomRight = {x0 + w, y0 + h};
+        return e;
     }
     // World text is y up around the object's origin; the block is centred on it, for one line
     // on the middle of the capitals.
     float cap = item.fontSize;
     float x0 = place(item.align, 0, 0, w);
     float top = -(cap / 2 - static_cast<float>(e->lines - 1) * e->lineSkip * k / 2 - e->ascent * k);
-    drawQuad(e->texture, m, {x0, top}, {x0 + w, top - h}, false, false, item.color);
+    topLeft = {x0, top};
+    bottomRight = {x0 + w, top - h};
+    return e;
+}
+
+void Canvas::drawText(const DrawItem& item, const Affine& toTarget) {
+    Affine m = toTarget * item.transform;
+    Vec2 topLeft, bottomRight;
+    if (const TextCache::Entry* e = placeText(item, m, topLeft, bottomRight)) {
+        drawQuad(e->texture, m, topLeft, bottomRight, false, false, item.color);
+    }
 }
 
 }  // namespace painter

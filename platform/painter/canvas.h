@@ -2,9 +2,13 @@
 // draw through here, so what a test looks at is what a player sees.
 #pragma once
 
+#include <array>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "platform/engine/render.h"
+#include "platform/painter/damage.h"
 #include "platform/painter/diagnostics.h"
 #include "platform/painter/geometry.h"
 #include "platform/painter/painter.h"
@@ -32,8 +36,31 @@ public:
     /// the painter is flushed, so the pixels are there when it returns.
     void draw(const engine::DrawList& list, engine::Vec2 target);
 
+    /// The parts of a `target`-sized frame of `list` that differ from the last list given here
+    /// or to `drawChanges` (the whole target for the first), as a few rectangles; none when
+    /// nothing changed. `draw` is not counted: it may draw anything.
+    std::vector<Rect> changes(const engine::DrawList& list, engine::Vec2 target);
+    /// Draws only `changes(list, target)` over the last frame drawn here, clipped to them, and
+    /// returns them: the target then holds the very pixels `draw` would have given.
+    std::vector<Rect> drawChanges(const engine::DrawList& list, engine::Vec2 target);
+    /// The target lost its pixels: the next `drawChanges` draws it whole.
+    void invalidate() { damage_.invalidate(); }
+
 private:
+    using LayerMaps = std::array<engine::Affine, 3>;
+    static LayerMaps layerMaps(const engine::DrawList& list, engine::Vec2 target);
+    void drawItem(const engine::DrawItem& item, const engine::Affine& toTarget);
+    /// The target pixels an item may change, inside its clip.
+    Rect box(const engine::DrawItem& item, const engine::Affine& toTarget);
+    /// The item's clip on the target; false when it clips everything away.
+    static bool clipOnTarget(const engine::DrawItem& item, const engine::Affine& toTarget,
+                             Rect& out);
     void setClip(const engine::DrawItem& item, const engine::Affine& toTarget, bool& visible);
+    /// Where a text item's texture goes, in the local units of `toTarget * item.transform`;
+    /// nullptr when it draws nothing.
+    const TextCache::Entry* placeText(const engine::DrawItem& item, const engine::Affine& m,
+                                      engine::Vec2& topLeft, engine::Vec2& bottomRight);
+    void finish();
     void drawSprite(const engine::DrawItem& item, const engine::Affine& toTarget);
     void drawRect(const engine::DrawItem& item, const engine::Affine& toTarget);
     void drawLine(const engine::DrawItem& item, const engine::Affine& toTarget);
@@ -49,6 +76,9 @@ private:
     TextureCache textures_;
     TextCache texts_;
     Mesh mesh_;
+    DamageTracker damage_;
+    std::vector<Rect> boxes_;
+    const Rect* area_ = nullptr;  // drawChanges: the rectangle being drawn, which clips all
     bool clipping_ = false;
     Rect clip_{};
 };

@@ -244,12 +244,12 @@ void drawImageRows(uint32_t* pixels, int pitch, const ImageRows& c, int y0, int 
     const __m128i factors = tintFactors(c.tint);
 #endif
     for (int y = y0; y < y1; ++y) {
-        float cx = static_cast<float>(c.x0) + 0.5f, cy = static_cast<float>(y) + 0.5f;
+        float cx = static_cast<float>(c.anchor) + 0.5f, cy = static_cast<float>(y) + 0.5f;
         float uf = inv.a * cx + inv.c * cy + inv.tx;
         float vf = inv.b * cx + inv.d * cy + inv.ty;
         // Only the pixels whose sample can touch the texture are visited; in the
         // middle of those all four texels are inside and need no checks.
-        int a = 0, b = c.x1 - c.x0;
+        int a = c.x0 - c.anchor, b = c.x1 - c.anchor;
         float pad = bilinear ? 0.5f : 0.f;
         span(uf, inv.a, sx0 - pad, sx1 + pad, 1, a, b);
         span(vf, inv.b, sy0 - pad, sy1 + pad, 1, a, b);
@@ -275,7 +275,7 @@ void drawImageRows(uint32_t* pixels, int pitch, const ImageRows& c, int y0, int 
             ib = ia;
         }
         if (ia >= ib) ia = ib = b;
-        uint32_t* row = pixels + static_cast<ptrdiff_t>(y) * pitch + c.x0;
+        uint32_t* row = pixels + static_cast<ptrdiff_t>(y) * pitch + c.anchor;
         auto put = [&](int x, uint32_t s) {
             if (s) row[x] = over(white ? s : tinted(s, c.tint), row[x]);
         };

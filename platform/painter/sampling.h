@@ -42,6 +42,9 @@ struct ImageRows {
     Sampling sampling = Sampling::Exact;
     int x0 = 0, x1 = 0;            // target columns touched
     const int* columns = nullptr;  // exact copies: the texture column of each target column
+    /// The column the samples of a row step from: the image's left edge on the target, however
+    /// it is clipped, so that a part redrawn under a clip gets the very pixels of a whole draw.
+    int anchor = 0;
 };
 
 /// The texture column of each target column in [x0, x1) of an exact copy, -1 outside `source`.

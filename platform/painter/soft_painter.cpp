@@ -21,6 +21,7 @@ struct SoftPainter::Command {
     const SoftTexture* texture = nullptr;
     Rect source{};             // the texels that may be read
     Affine inverse;            // target pixels to texture pixels
+    int anchor = 0;            // images: the left edge on the target, before clipping
     int first = 0, count = 0;  // vertices of triangles, points of a line, or the column table
                                // of an exact copy
     float radius = 0;          // round lines
@@ -124,9 +125,10 @@ void SoftPainter::drawImage(PaintTexture* texture, const Rect& source, const Aff
     c.tint = tintOf(tint);
     c.inverse = m.inverse();
     c.sampling = samplingFor(m, t->smooth);
-    int b[4];
-    if (!clipBounds(x0, y0, x1, y1, c.sampling == Sampling::Bilinear ? 1 : 0, b)) return;
+    int b[4], pad = c.sampling == Sampling::Bilinear ? 1 : 0;
+    if (!clipBounds(x0, y0, x1, y1, pad, b)) return;
     c.x0 = b[0], c.y0 = b[1], c.x1 = b[2], c.y1 = b[3];
+    c.anchor = std::min(c.x0, std::max(0, static_cast<int>(std::floor(std::max(x0, -1e6f))) - pad));
     if (c.sampling == Sampling::Exact) {
         c.first = static_cast<int>(columns_.size());
         c.count = c.x1 - c.x0;
@@ -225,7 +227,7 @@ void SoftPainter::runRows(int ry0, int ry1) const {
             case Command::Kind::Image:
                 drawImageRows(pixels, pitch,
                               {c.texture, c.source, c.inverse, c.tint, c.sampling, c.x0, c.x1,
-                               columns_.data() + c.first},
+                               columns_.data() + c.first, c.anchor},
                               y0, y1);
                 break;
             case Command::Kind::Triangles:
@@ -244,11 +246,25 @@ void SoftPainter::runRows(int ry0, int ry1) const {
 
 void SoftPainter::flush() {
     if (commands_.empty()) return;
-    constexpr int kBandRows = 32;
-    int bands = (target_->height + kBandRows - 1) / kBandRows;
-    pool_->run(bands, [&](int band) {
-        runRows(band * kBandRows, std::min(target_->height, (band + 1) * kBandRows));
-    });
+    // Only the rows that the commands touch are visited; a little drawing (a frame of which
+    // only a button changed) is done at once on this thread, as waking the others would cost
+    // more than it saves.
+    int top = target_->height, bottom = 0;
+    long long work = 0;
+    for (const Command& c : commands_) {
+        top = std::min(top, c.y0), bottom = std::max(bottom, c.y1);
+        work += static_cast<long long>(c.x1 - c.x0) * (c.y1 - c.y0);
+    }
+    constexpr long long kOneThreadPixels = 1 << 16;
+    if (work <= kOneThreadPixels || pool_->threads() == 1) {
+        if (top < bottom) runRows(top, bottom);
+    } else {
+        constexpr int kBandRows = 32;
+        int bands = (bottom - top + kBandRows - 1) / kBandRows;
+        pool_->run(bands, [&](int band) {
+            runRows(top + band * kBandRows, std::min(bottom, top + (band + 1) * kBandRows));
+        });
+    }
     commands_.clear();
     vertices_.clear();
     linePoints_.clear();

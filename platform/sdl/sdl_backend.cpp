@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <thread>
 #include <utility>
 
 #include "platform/engine/log.h"
@@ -35,6 +38,26 @@ namespace {
 
 bool isBackKey(SDL_Scancode code) {
     return code == SDL_SCANCODE_ESCAPE || code == SDL_SCANCODE_AC_BACK;
+}
+
+// Whether a GPU may stand behind OpenGL here. Where there is certainly none, asking OpenGL would
+// only load its libraries (tens of megabytes and a long start) to be told of a CPU rasteriser.
+bool mayHaveGpu() {
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver == "dummy" || driver == "offscreen") return false;
+#if defined(__linux__) && !defined(__ANDROID__)
+    // Mesa draws on the CPU when told to, or when the kernel offers no render node.
+    if (const char* soft = std::getenv("LIBGL_ALWAYS_SOFTWARE"); soft && *soft && *soft != '0') {
+        return false;
+    }
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
+        if (entry.path().filename().string().starts_with("renderD")) return true;
+    }
+    return false;
+#else
+    return true;
+#endif
 }
 
 // The OpenGL renderer string of the context SDL's GL renderers leave current.
@@ -91,7 +114,8 @@ bool SdlBackend::open(const WindowOptions& options, std::string* error) {
     targetFps_ = options.targetFps;
     kiosk_ = options.kiosk;
     maxFrameTime_ = options.maxFrameTime;
-    bool software = choice_ == RendererChoice::Software;
+    bool software =
+        choice_ == RendererChoice::Software || (choice_ == RendererChoice::Auto && !mayHaveGpu());
     if (!openWindow(options, software, error)) return false;
     if (choice_ == RendererChoice::Auto && !software_) {
         std::string gl = glRendererString(renderer_);
@@ -104,10 +128,14 @@ bool SdlBackend::open(const WindowOptions& options, std::string* error) {
         }
     }
     SDL_ShowWindow(window_);
+<<<<<<< HEAD
     fitToScreen(options);
     openSound(options);
     return true;
 }
+=======
+    pacer_ = FramePacer(1.0 / frameRate());
+>>>>>>> s3-damage
 
 WindowSize fitPortraitWindow(int usableWidth, int usableHeight, int decorationWidth,
                              int decorationHeight) {
@@ -195,7 +223,9 @@ bool SdlBackend::openWindow(const WindowOptions& options, bool software, std::st
         }
         software_ = false;
         SDL_RendererInfo info;
-        description_ = SDL_GetRendererInfo(renderer_, &info) == 0 ? info.name : "unknown";
+        bool known = SDL_GetRendererInfo(renderer_, &info) == 0;
+        description_ = known ? info.name : "unknown";
+        vsync_ = known && (info.flags & SDL_RENDERER_PRESENTVSYNC);
         if (std::string gl = glRendererString(renderer_); !gl.empty()) description_ += " on " + gl;
         painter_ = std::make_unique<RendererPainter>(renderer_);
     }
@@ -264,17 +294,25 @@ Vec2 SdlBackend::toPixels(float windowX, float windowY) const {
     return {windowX * sx, px.y - windowY * sy};
 }
 
-void SdlBackend::pace() {
-    if (targetFps_ <= 0 || lastFrame_ == 0) return;
-    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-    // A millisecond early counts as on time, so vsync at the same rate is never waited past.
-    const double period = 1.0 / targetFps_ - 0.001;
-    for (;;) {
-        double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - lastFrame_) / freq;
-        double remaining = period - elapsed;
-        if (remaining <= 0) return;
-        SDL_Delay(remaining > 0.002 ? static_cast<Uint32>((remaining - 0.001) * 1000) : 0);
+double SdlBackend::frameRate() const {
+    // The display's own rate when it is slower than the target: faster frames would never show.
+    double rate = targetFps_;
+    SDL_DisplayMode mode;
+    if (rate > 0 && SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0 &&
+        mode.refresh_rate < rate) {
+        rate = mode.refresh_rate;
     }
+    return rate;
+}
+
+double SdlBackend::secondsNow() const {
+    return static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void SdlBackend::pace() {
+    double delay = pacer_.delayBefore(secondsNow());
+    if (delay > 0) std::this_thread::sleep_for(std::chrono::duration<double>(delay));
 }
 
 double SdlBackend::beginFrame(engine::RawInput& input) {
@@ -302,7 +340,12 @@ void SdlBackend::handle(const SDL_Event& e) {
             quit_ = true;
             break;
         case SDL_WINDOWEVENT:
+<<<<<<< HEAD
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) requestQuit();
+=======
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) quit_ = true;
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED) exposed_ = true;
+>>>>>>> s3-damage
             break;
         // Touches also arrive as mouse events from SDL_TOUCH_MOUSEID; those are skipped so a
         // touch counts once, as itself.
@@ -365,32 +408,56 @@ bool SdlBackend::takeLeaveRequest() {
 
 void SdlBackend::present(const engine::DrawList& frame) {
     if (!canvas_) return;
-    Vec2 size = screenSize();
-    if (software_) {
-        SDL_Surface* window = SDL_GetWindowSurface(window_);
-        if (!window) return;
-        if (frame_.width != window->w || frame_.height != window->h) {
-            // The queue is empty between frames, so the painter may move to the new pixels.
-            frame_ = painter::Image(window->w, window->h);
-        }
-        canvas_->draw(frame, {static_cast<float>(frame_.width), static_cast<float>(frame_.height)});
-        // The painter's frame seen as a surface (no copy), then copied into the window's.
-        SDL_Surface* drawn =
-            SDL_CreateRGBSurfaceWithFormatFrom(frame_.pixels.data(), frame_.width, frame_.height,
-                                               32, frame_.width * 4, SDL_PIXELFORMAT_ARGB8888);
-        if (!drawn) return;
-        SDL_SetSurfaceBlendMode(drawn, SDL_BLENDMODE_NONE);
-        SDL_BlitSurface(drawn, nullptr, window, nullptr);
-        SDL_FreeSurface(drawn);
-        SDL_UpdateWindowSurface(window_);
-    } else {
-        canvas_->draw(frame, size);
-        SDL_RenderPresent(renderer_);
-        // Kept for capture: after a present the back buffer's content is undefined. Copying
-        // over the last list reuses its storage.
-        last_ = frame;
+    if (software_ ? presentInSoftware(frame) : presentAccelerated(frame)) presented_ = true;
+}
+
+bool SdlBackend::presentInSoftware(const engine::DrawList& frame) {
+    SDL_Surface* window = SDL_GetWindowSurface(window_);
+    if (!window) return false;
+    if (frame_.width != window->w || frame_.height != window->h) {
+        // The queue is empty between frames, so the painter may move to the new pixels.
+        frame_ = painter::Image(window->w, window->h);
     }
-    presented_ = true;
+    // Only what changed is drawn into the frame, which keeps the rest from the frame before,
+    // and only that is copied to the window, unless the window's own pixels were lost.
+    std::vector<painter::Rect> changed = canvas_->drawChanges(
+        frame, {static_cast<float>(frame_.width), static_cast<float>(frame_.height)});
+    bool lost = exposed_ || window != windowSurface_;
+    exposed_ = false;
+    windowSurface_ = window;
+    if (lost) changed = {{0, 0, frame_.width, frame_.height}};
+    if (changed.empty()) return false;
+    // The painter's frame seen as a surface (no copy), then copied into the window's.
+    SDL_Surface* drawn =
+        SDL_CreateRGBSurfaceWithFormatFrom(frame_.pixels.data(), frame_.width, frame_.height, 32,
+                                           frame_.width * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!drawn) return false;
+    SDL_SetSurfaceBlendMode(drawn, SDL_BLENDMODE_NONE);
+    std::vector<SDL_Rect> rects;
+    for (const painter::Rect& r : changed) {
+        SDL_Rect from{r.x, r.y, r.w, r.h}, to = from;
+        SDL_BlitSurface(drawn, &from, window, &to);
+        rects.push_back(from);
+    }
+    SDL_FreeSurface(drawn);
+    SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+    return true;
+}
+
+bool SdlBackend::presentAccelerated(const engine::DrawList& frame) {
+    // The back buffer is undefined after a present, so a frame is drawn whole, or not at all
+    // when nothing in it changed.
+    Vec2 size = screenSize();
+    bool lost = exposed_;
+    exposed_ = false;
+    if (canvas_->changes(frame, size).empty() && !lost) return false;
+    canvas_->draw(frame, size);
+    SDL_RenderPresent(renderer_);
+    if (vsync_) pacer_.presentedInSync(secondsNow());
+    // Kept for capture: after a present the back buffer's content is undefined. Copying
+    // over the last list reuses its storage.
+    last_ = frame;
+    return true;
 }
 
 bool SdlBackend::capture(const std::string& path) {

@@ -15,6 +15,7 @@
 #include "platform/painter/canvas.h"
 #include "platform/painter/diagnostics.h"
 #include "platform/painter/painter.h"
+#include "platform/sdl/frame_pacer.h"
 #include "platform/sdl/mixer_audio.h"
 #include "platform/sdl/rw_files.h"
 
@@ -103,7 +104,13 @@ private:
     void closeWindow();
     void handle(const SDL_Event& e);
     engine::Vec2 toPixels(float windowX, float windowY) const;
+    /// Frames a second: the target, or the display's rate when that is slower.
+    double frameRate() const;
+    double secondsNow() const;
     void pace();
+    /// Each shows the frame in the window when anything in it changed; false when it did not.
+    bool presentInSoftware(const engine::DrawList& frame);
+    bool presentAccelerated(const engine::DrawList& frame);
     void note(std::string text);
     void openSound(const WindowOptions& options);
     void fitToScreen(const WindowOptions& options);
@@ -125,6 +132,9 @@ private:
     std::string description_;
     engine::DrawList last_;
     bool presented_ = false;
+    // The window's pixels were lost (uncovered, resized): the next present shows all.
+    bool exposed_ = false;
+    SDL_Surface* windowSurface_ = nullptr;  // the one presented to last
     bool software_ = false;
     bool videoStarted_ = false;
     bool quit_ = false;
@@ -134,6 +144,8 @@ private:
     double targetFps_ = 60;
     double maxFrameTime_ = 0.1;
     Uint64 lastFrame_ = 0;
+    FramePacer pacer_{0};
+    bool vsync_ = false;  // presents wait for the display's vertical blank
 
     // Device state, and whether a press or back began during this pump: a click that goes
     // down and up between two frames still shows as held for one frame.
