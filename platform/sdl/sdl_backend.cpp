@@ -128,14 +128,13 @@ bool SdlBackend::open(const WindowOptions& options, std::string* error) {
         }
     }
     SDL_ShowWindow(window_);
-<<<<<<< HEAD
     fitToScreen(options);
-    openSound(options);
+    // Muted, no sound device is opened at all; the voices keep their timing on the silent device.
+    soundPending_ = !options.mute;
+    audioChannels_ = options.audioChannels;
+    pacer_ = FramePacer(1.0 / frameRate());
     return true;
 }
-=======
-    pacer_ = FramePacer(1.0 / frameRate());
->>>>>>> s3-damage
 
 WindowSize fitPortraitWindow(int usableWidth, int usableHeight, int decorationWidth,
                              int decorationHeight) {
@@ -166,15 +165,19 @@ void SdlBackend::fitToScreen(const WindowOptions& options) {
                           usable.y + top + (usable.h - top - bottom - size.height) / 2);
 }
 
-void SdlBackend::openSound(const WindowOptions& options) {
-    // Muted, no sound device is opened at all; the voices keep their timing on the silent device.
-    if (options.mute) return;
+void SdlBackend::openSound() {
+    soundPending_ = false;
     MixerOptions mix;
-    mix.channels = options.audioChannels;
+    mix.channels = audioChannels_;
     mix.files = &files_;
     std::string why;
     mixer_ = MixerAudio::open(mix, &why);
-    if (!mixer_) note("audio: " + why + "; the game runs silent");
+    if (!mixer_) {
+        note("audio: " + why + "; the game runs silent");
+        return;
+    }
+    if (log_) mixer_->setLog(log_);
+    audio_.adopt(*mixer_);
 }
 
 bool SdlBackend::openWindow(const WindowOptions& options, bool software, std::string* error) {
@@ -269,8 +272,7 @@ void SdlBackend::setLog(engine::Log* log) {
 }
 
 engine::AudioDevice& SdlBackend::audio() {
-    if (mixer_) return *mixer_;
-    return silent_;
+    return audio_;
 }
 
 Vec2 SdlBackend::screenSize() const {
@@ -340,12 +342,8 @@ void SdlBackend::handle(const SDL_Event& e) {
             quit_ = true;
             break;
         case SDL_WINDOWEVENT:
-<<<<<<< HEAD
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) requestQuit();
-=======
-            if (e.window.event == SDL_WINDOWEVENT_CLOSE) quit_ = true;
             if (e.window.event == SDL_WINDOWEVENT_EXPOSED) exposed_ = true;
->>>>>>> s3-damage
             break;
         // Touches also arrive as mouse events from SDL_TOUCH_MOUSEID; those are skipped so a
         // touch counts once, as itself.
@@ -409,6 +407,7 @@ bool SdlBackend::takeLeaveRequest() {
 void SdlBackend::present(const engine::DrawList& frame) {
     if (!canvas_) return;
     if (software_ ? presentInSoftware(frame) : presentAccelerated(frame)) presented_ = true;
+    if (presented_ && soundPending_) openSound();
 }
 
 bool SdlBackend::presentInSoftware(const engine::DrawList& frame) {

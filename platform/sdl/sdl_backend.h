@@ -16,6 +16,7 @@
 #include "platform/painter/diagnostics.h"
 #include "platform/painter/painter.h"
 #include "platform/sdl/frame_pacer.h"
+#include "platform/sdl/late_audio.h"
 #include "platform/sdl/mixer_audio.h"
 #include "platform/sdl/rw_files.h"
 
@@ -112,7 +113,7 @@ private:
     bool presentInSoftware(const engine::DrawList& frame);
     bool presentAccelerated(const engine::DrawList& frame);
     void note(std::string text);
-    void openSound(const WindowOptions& options);
+    void openSound();
     void fitToScreen(const WindowOptions& options);
     void requestQuit();
 
@@ -123,6 +124,10 @@ private:
     std::unique_ptr<painter::Canvas> canvas_;
     std::unique_ptr<MixerAudio> mixer_;
     headless::RecordingAudio silent_;
+    LateAudio audio_{silent_};
+    // The sound device opens after the first frame is presented (see late_audio.h).
+    bool soundPending_ = false;
+    int audioChannels_ = 32;
     RwFiles files_;
     headless::FileMedia media_{&files_};
     painter::Diagnostics diagnostics_;

@@ -66,15 +66,32 @@ TEST_F(DummyDesktop, MuteOpensNoSoundDeviceAndKeepsTheVoicesTiming) {
     ASSERT_NE(backend, nullptr);
     EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "SDL's audio was started";
     EXPECT_EQ(backend->mixer(), nullptr);
-    // The silent device is the recording one: voices still last their clip's length.
-    auto* silent = dynamic_cast<headless::RecordingAudio*>(&backend->audio());
-    ASSERT_NE(silent, nullptr);
+    // Voices still last their clip's length, on the silent device.
+    backend->present({});
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "SDL's audio was started after a frame";
+    engine::AudioDevice* silent = &backend->audio();
     engine::AudioClip clip{"test/hum", 1.0f, "/nowhere/hum.ogg", false};
     uint64_t voice = silent->play(clip, 1, false);
     silent->update(0.5);
     EXPECT_TRUE(silent->playing(voice));
     silent->update(0.6);
     EXPECT_FALSE(silent->playing(voice));
+}
+
+TEST_F(DummyDesktop, TheSoundDeviceOpensOnceTheFirstFrameIsUp) {
+    auto backend = open({});
+    ASSERT_NE(backend, nullptr);
+    EXPECT_EQ(backend->mixer(), nullptr) << "opening sound would hold the first frame back";
+    engine::AudioClip music{"test/music", 10.0f, "/nowhere/music.ogg", false};
+    uint64_t voice = backend->audio().play(music, 1, true);
+    EXPECT_NE(voice, 0u);
+    engine::DrawList frame;
+    frame.screen = backend->screenSize();
+    backend->present(frame);
+    ASSERT_NE(backend->mixer(), nullptr);
+    EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    backend->audio().stop(voice);
+    EXPECT_FALSE(backend->audio().playing(voice));
 }
 
 TEST_F(DummyDesktop, AKioskTurnsCloseRequestsIntoLeaveRequests) {
