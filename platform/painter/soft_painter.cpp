@@ -25,6 +25,7 @@ struct SoftPainter::Command {
                                // of an exact copy
     float radius = 0;          // round lines
     bool lineStart = false;    // the run that begins the line draws the disc at its start
+    bool unitColumns = true;   // an exact copy's columns step by one texel
 };
 
 SoftPainter::SoftPainter(Image* target, int threads) : target_(target) {
@@ -130,7 +131,7 @@ void SoftPainter::drawImage(PaintTexture* texture, const Rect& source, const Aff
     if (c.sampling == Sampling::Exact) {
         c.first = static_cast<int>(columns_.size());
         c.count = c.x1 - c.x0;
-        exactColumns(c.inverse, src, c.x0, c.x1, columns_);
+        c.unitColumns = exactColumns(c.inverse, src, c.x0, c.x1, columns_);
     }
     commands_.push_back(c);
 }
@@ -225,7 +226,7 @@ void SoftPainter::runRows(int ry0, int ry1) const {
             case Command::Kind::Image:
                 drawImageRows(pixels, pitch,
                               {c.texture, c.source, c.inverse, c.tint, c.sampling, c.x0, c.x1,
-                               columns_.data() + c.first},
+                               columns_.data() + c.first, c.unitColumns},
                               y0, y1);
                 break;
             case Command::Kind::Triangles:

@@ -23,6 +23,8 @@ public:
     ~SoftPainter() override;
     /// Draws into another image from now on; the queue must have been flushed.
     void setTarget(Image* target) { target_ = target; }
+    /// The threads drawing runs on, for other work on the frame between draws (its PNG).
+    BandPool& bands() { return *pool_; }
 
     PaintTexture* createTexture(const Image& argb, bool smooth) override;
     void destroyTexture(PaintTexture* texture) override;
