@@ -102,6 +102,9 @@ void BM_ColoringSoftwareFrame(benchmark::State& state) {
         state.SkipWithError("no software renderer");
         return;
     }
+    bool smooth = state.range(0) != 0;
+    book.renderer->painter().setSmoothLines(smooth);
+    state.SetLabel(smooth ? "smooth edges" : "hard edges");
     for (auto _ : state) book.game.frame();
     state.counters["points"] = static_cast<double>(book.points);
     state.counters["bytes_per_point"] = static_cast<double>(book.frameBytes) / book.points;
@@ -110,7 +113,7 @@ void BM_ColoringSoftwareFrame(benchmark::State& state) {
         "list and the renderer's scratch)\n",
         static_cast<double>(book.frameBytes) / book.points);
 }
-BENCHMARK(BM_ColoringSoftwareFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ColoringSoftwareFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // A page four times as scribbled over (200,000 points), drawn on `threads` threads (0: one per
 // core, up to eight), its strokes' edges antialiased or hard: under 16 ms at 1080 × 1920, and the
