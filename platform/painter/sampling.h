@@ -45,10 +45,12 @@ struct ImageRows {
     /// The column the samples of a row step from: the image's left edge on the target, however
     /// it is clipped, so that a part redrawn under a clip gets the very pixels of a whole draw.
     int anchor = 0;
+    bool unitColumns = true;  // exact copies: the columns step by one texel
 };
 
-/// The texture column of each target column in [x0, x1) of an exact copy, -1 outside `source`.
-void exactColumns(const engine::Affine& inverse, const Rect& source, int x0, int x1,
+/// The texture column of each target column in [x0, x1) of an exact copy, -1 outside `source`,
+/// appended to `out`. True when the columns inside step by one texel, so that a row is one run.
+bool exactColumns(const engine::Affine& inverse, const Rect& source, int x0, int x1,
                   std::vector<int>& out);
 
 /// Blends the image over the target rows [y0, y1); `pitch` in pixels.
