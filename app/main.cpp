@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -14,6 +13,7 @@
 #include "app/autopilot.h"
 #include "app/backends.h"
 #include "app/cli.h"
+#include "app/inputs.h"
 #include "app/script.h"
 #include "platform/engine/engine.h"
 #include "platform/headless/headless.h"
@@ -43,31 +43,11 @@ fs::path findShared(const std::string& what) {
     return here;
 }
 
-bool writable(const fs::path& dir) {
-    std::error_code ec;
-    fs::create_directories(dir, ec);
-    return !ec && ::access(dir.c_str(), W_OK) == 0;
-}
-
 std::string defaultDataDir() {
     if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::string(x) + "/tidepool";
     if (const char* h = std::getenv("HOME"); h && *h)
         return std::string(h) + "/.local/share/tidepool";
-    return (fs::temp_directory_path() / "tidepool").string();
-}
-
-bool readJson(const fs::path& path, nlohmann::json& out, std::string& why) {
-    std::ifstream in(path);
-    if (!in) {
-        why = "cannot read " + path.string();
-        return false;
-    }
-    out = nlohmann::json::parse(in, nullptr, false);
-    if (out.is_discarded() || !out.is_object()) {
-        why = path.string() + " is not a JSON object";
-        return false;
-    }
-    return true;
+    return {};  // no home: the private fallback folder
 }
 
 }  // namespace
@@ -89,34 +69,23 @@ int main(int argc, char** argv) {
     if (!opt.shots.empty()) {
         std::error_code ec;
         fs::create_directories(opt.shots, ec);
-        if (ec || !writable(opt.shots))
+        if (ec || !app::writableFolder(opt.shots))
             return refuse("cannot write to --shots folder " + opt.shots);
     }
 
-    nlohmann::json config;
+    app::Config deployment = app::readConfig(findShared("config/tidepool.json"), opt.configFile);
+    if (!deployment.error.empty()) return refuse(deployment.error);
+    const nlohmann::json& config = deployment.settings;
     std::string why;
-    fs::path configPath = findShared("config/tidepool.json");
-    if (!readJson(configPath, config, why)) config = nlohmann::json::object();
-    if (!opt.configFile.empty()) {
-        nlohmann::json over;
-        if (!readJson(opt.configFile, over, why)) return refuse("--config: " + why);
-        config.merge_patch(over);
-    }
 
     engine::EngineConfig ec;
     ec.seed = opt.seedGiven ? opt.seed : static_cast<uint64_t>(::time(nullptr));
     ec.assetsDir = findShared("assets").string();
     ec.traceAudio = opt.traceAudio;
-    std::string dataWarning;
-    fs::path data = opt.dataDir.empty() ? fs::path(defaultDataDir()) : fs::path(opt.dataDir);
-    if (!writable(data)) {
-        fs::path fallback = fs::temp_directory_path() / ("tidepool-" + std::to_string(::getuid()));
-        dataWarning =
-            "data folder " + data.string() + " is not writable; using " + fallback.string();
-        data = fallback;
-        if (!writable(data)) data.clear();
-    }
-    ec.dataDir = data.string();
+    app::DataFolders data = app::chooseDataFolders(
+        opt.dataDir.empty() ? defaultDataDir() : opt.dataDir, app::fallbackDataDir());
+    ec.dataDir = data.write;
+    ec.readOnlyDataDir = data.readOnly;
 
     app::Backends backends = app::makeBackends(opt, why);
     if (!backends.backend) return refuse(why);
@@ -125,7 +94,8 @@ int main(int argc, char** argv) {
     if (!opt.logFile.empty() && !engine.log().openFile(opt.logFile)) {
         return refuse("cannot write the log file " + opt.logFile);
     }
-    if (!dataWarning.empty()) engine.log().warning(dataWarning);
+    for (const std::string& line : deployment.warnings) engine.log().warning(line);
+    if (!data.warning.empty()) engine.log().warning(data.warning);
     backends.attachLog(engine.log());
     app::installServices(config, ec.dataDir, engine, opt.noAds);
     screens::registerAll(engine);

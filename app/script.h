@@ -25,8 +25,12 @@ struct Script {
     std::string error;                // "line N: reason" when the script is refused
 };
 
+/// Hours of taps fit in a few hundred kilobytes.
+constexpr size_t kMaxScriptBytes = 4 * 1024 * 1024;
+
 Script parseScript(const std::string& text);
-/// Reads and parses a file; a missing file is an error too.
+/// Reads and parses a file; a file that is missing, not a regular file or too large is an
+/// error too.
 Script loadScript(const std::string& path);
 
 }  // namespace app

@@ -59,6 +59,13 @@ public:
     double clipLength(const std::string& path) override;
     bool decodeImage(const std::string& bytes, int maxSide, engine::Pixels& out,
                      std::string& error) override;
+
+    // The same readings of a file's bytes, for the fuzzers and whatever holds a file in memory.
+    static bool pngAlpha(const std::string& bytes, engine::AlphaMask& out);
+    /// Needs only the first 24 bytes.
+    static bool pngSize(const std::string& bytes, int& width, int& height);
+    /// The length in seconds, or -1 when `bytes` is not an Ogg Vorbis file.
+    static double oggLength(const std::string& bytes);
 };
 
 /// Draws a frame into memory and writes it as PNG; the desktop backend's software drawing code

@@ -1,6 +1,7 @@
 // The command line, scripts and the headless autopilot, from outside as a tester uses them.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -54,6 +55,10 @@ TEST(Cli, OptionsAreCheckedBeforeTheGameStarts) {
         {{"--headless", "--frames", "x"}, "--frames wants a whole number of frames, not x"},
         {{"--headless", "--fullscreen"},
          "--size and --fullscreen are for the window, not --headless"},
+        // Empty is not "none".
+        {{"--headless", "--script", ""}, "--script needs a value, not an empty one"},
+        {{"--scene", ""}, "--scene needs a value, not an empty one"},
+        {{"--config", ""}, "--config needs a value, not an empty one"},
     };
     for (const Case& c : cases) {
         app::ParseResult r = app::parseArgs(c.args);
@@ -77,6 +82,13 @@ TEST(Cli, ScriptLinesAreCheckedWithTheirNumbers) {
         {"1 dump state.png\n", "line 1: dump wants a plain file name ending in .json"},
         {"1 backhold 0\n", "line 1: backhold wants a time in seconds"},
         {"1 release now\n", "line 1: release takes no arguments"},
+        // Not a number that ends: a nan time would turn the ordering check off for good.
+        {"nan tap 1 2\n", "line 1: a time in seconds comes first, not nan"},
+        {"0 tap 1 2\ninf quit\n", "line 2: a time in seconds comes first, not inf"},
+        {"1 tap nan 2\n", "line 1: tap wants two numbers: X Y"},
+        {"1 movew 1 -infinity\n", "line 1: movew wants two numbers: X Y"},
+        {"1 tap 1e300 2\n", "line 1: tap wants two numbers: X Y"},
+        {"1 backhold inf\n", "line 1: backhold wants a time in seconds"},
     };
     for (const Case& c : cases) EXPECT_EQ(app::parseScript(c.text).error, c.error) << c.text;
     auto ok = app::parseScript("0.5 tapw 1.5 -2\n");
@@ -101,6 +113,32 @@ TEST(Cli, BinaryRefusesAndHelps) {
     EXPECT_NE(script.output.find("line 2: tap wants two numbers"), std::string::npos);
     EXPECT_EQ(script.output.find("D screen"), std::string::npos)
         << "refused before the game starts";
+}
+
+// Files that are not what their option wants: one line and status 2, at once, never a crash.
+TEST(Cli, BinaryRefusesInputFilesThatCannotBeRead) {
+    testkit::TempDir tmp("tidepool-cli");
+    const fs::path& dir = tmp.path();
+    fs::create_directory(dir / "folder");
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+    std::ofstream(dir / "deep.json")
+        << "{\"a\":" << std::string(300000, '[') << std::string(300000, ']') << "}";
+    const std::string d = dir.string();
+    struct Case {
+        std::string args, line;
+    } cases[] = {
+        {"--config " + d + "/folder", "tidepool: --config: " + d + "/folder is a directory\n"},
+        {"--config " + d + "/fifo", "tidepool: --config: " + d + "/fifo is not a regular file\n"},
+        {"--config " + d + "/deep.json",
+         "tidepool: --config: " + d + "/deep.json is nested deeper than 64 levels\n"},
+        {"--script " + d + "/folder", "tidepool: script " + d + "/folder: is a directory\n"},
+        {"--script " + d + "/none.txt", "tidepool: script " + d + "/none.txt: is missing\n"},
+    };
+    for (const Case& c : cases) {
+        GameRun r = runGame("--headless --frames 1 --data-dir " + d + "/data " + c.args);
+        EXPECT_EQ(r.status, 2) << c.args;
+        EXPECT_EQ(r.output, c.line) << c.args;
+    }
 }
 
 TEST(Cli, ScriptDumpListsWhatTheScreenHolds) {

@@ -39,6 +39,8 @@ struct GameOptions {
     Frames frames = Frames::None;
     /// Keeps the data folder of an earlier game (a restart).
     std::string dataDir;
+    /// A data folder the game could not write to: settings are read from it (see EngineConfig).
+    std::string readOnlyDataDir;
 
     static GameOptions seeded(uint64_t seed) {
         GameOptions o;
