@@ -141,6 +141,16 @@ TEST(Cli, BinaryRefusesInputFilesThatCannotBeRead) {
     }
 }
 
+// Run by hand, from any build (the sanitizer build makes no assets of its own), the game finds its
+// pictures and sounds.
+TEST(Cli, TheBinaryFindsItsAssets) {
+    testkit::TempDir tmp("tidepool-cli");
+    GameRun r = runGame("--headless --frames 30 --scene MainScreeen --data-dir " +
+                        (tmp.path() / "data").string());
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(r.output.find("asset:"), std::string::npos) << r.output;
+}
+
 TEST(Cli, ScriptDumpListsWhatTheScreenHolds) {
     testkit::TempDir tmp("tidepool-cli");
     const fs::path& dir = tmp.path();

@@ -17,7 +17,7 @@
 
 namespace testkit {
 
-Game::Game(GameOptions options) {
+Game::Game(GameOptions options) : backend_(options.screen) {
     if (options.dataDir.empty()) {
         ownDataDir_ = std::make_unique<TempDir>();
         dataDir_ = ownDataDir_->path().string();

@@ -37,6 +37,8 @@ struct GameOptions {
     /// Drawing needs the desktop backend linked into the tests; without it nothing is drawn and
     /// `Game::drawing()` says why.
     Frames frames = Frames::None;
+    /// The screen in pixels; the game lays itself out for it, and drawn frames have its size.
+    engine::Vec2 screen = {1080, 1920};
     /// Keeps the data folder of an earlier game (a restart).
     std::string dataDir;
     /// A data folder the game could not write to: settings are read from it (see EngineConfig).
