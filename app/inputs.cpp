@@ -16,6 +16,16 @@ namespace fs = std::filesystem;
 
 namespace app {
 
+bool parseConfig(const std::string& text, nlohmann::json& out, std::string& why) {
+    out = engine::parseJson(text, why);
+    if (out.is_discarded()) return false;
+    if (!out.is_object()) {
+        why = "is not a JSON object";
+        return false;
+    }
+    return true;
+}
+
 namespace {
 
 // A JSON object from the file at `path`, or the reason it is not one.
@@ -25,14 +35,8 @@ bool readObject(const std::string& path, nlohmann::json& out, std::string& why) 
         why = path + " " + file.reason;
         return false;
     }
-    std::string reason;
-    out = engine::parseJson(file.bytes, reason);
-    if (out.is_discarded()) {
-        why = path + " " + reason;
-        return false;
-    }
-    if (!out.is_object()) {
-        why = path + " is not a JSON object";
+    if (!parseConfig(file.bytes, out, why)) {
+        why = path + " " + why;
         return false;
     }
     return true;

@@ -20,6 +20,10 @@ struct Config {
     std::string error;
 };
 
+/// The settings object in `text`; false with the reason ("is not a JSON object") when it is not
+/// one.
+bool parseConfig(const std::string& text, nlohmann::json& out, std::string& why);
+
 /// The shipped settings at `shipped`, with `overrideFile` (when not empty) merged over them.
 Config readConfig(const std::string& shipped, const std::string& overrideFile);
 

@@ -84,11 +84,20 @@ void Settings::open(const std::string& path, const std::string& readFrom) {
     const std::string& source = readFrom.empty() ? path : readFrom;
     FileRead file = readLocalFile(source, kMaxSettingsBytes);
     if (file.status == FileRead::Status::Missing) return;
-    std::string why = file.reason;
-    nlohmann::json doc;
-    if (file.ok()) doc = parseJson(file.bytes, why);
-    if (file.ok() && !doc.is_discarded() && !doc.is_object()) why = "is not a JSON object";
-    if (!file.ok() || !doc.is_object()) {
+    if (!file.ok()) {
+        log_.error("settings: " + source + " " + file.reason +
+                   "; starting with no stored settings");
+        return;
+    }
+    read(file.bytes, source);
+}
+
+void Settings::read(const std::string& text, const std::string& source) {
+    values_.clear();
+    std::string why;
+    nlohmann::json doc = parseJson(text, why);
+    if (!doc.is_discarded() && !doc.is_object()) why = "is not a JSON object";
+    if (!doc.is_object()) {
         log_.error("settings: " + source + " " + why + "; starting with no stored settings");
         return;
     }

@@ -19,6 +19,8 @@ public:
     /// user's folder cannot be written, `readFrom` names the file kept there: it is read instead,
     /// and what it held is kept for the run while the writes go to `path`.
     void open(const std::string& path, const std::string& readFrom = {});
+    /// Reads the settings from `text`, the contents of the file `source` (named in the lines).
+    void read(const std::string& text, const std::string& source);
     const std::string& path() const { return path_; }
 
     int getInt(const std::string& key, int fallback = 0) const;
