@@ -61,7 +61,6 @@ struct LongPlay : ::testing::Test {
         std::make_shared<testkit::ScriptedAdNetwork>();
     std::unique_ptr<testkit::Game> game;
     size_t maxObjects = 0, menuObjects = 0;
-    std::vector<std::string> unexpected;
     int panelsFilled = 0, visits = 0;
 
     void SetUp() override {
@@ -127,14 +126,19 @@ struct LongPlay : ::testing::Test {
     void play(double seconds, bool allowBack) {
         testkit::MonkeyReport r = testkit::runMonkey(g(), seconds, kSeed + visits, allowBack);
         maxObjects = std::max(maxObjects, r.maxObjects);
-        for (const auto* lines : {&r.errorLines, &r.warningLines}) {
-            for (const std::string& line : *lines) {
-                bool expected = false;
-                for (const std::string& t : kTolerated)
-                    expected |= line.find(t) != std::string::npos;
-                if (!expected) unexpected.push_back(g().engine().activeScreen() + ": " + line);
-            }
+    }
+    /// The error and warning lines of the whole run that the flow does not expect.
+    std::vector<std::string> unexpectedLines() {
+        std::vector<std::string> out;
+        for (const engine::LogLine& line : g().log()) {
+            if (line.level != engine::LogLevel::Error && line.level != engine::LogLevel::Warning)
+                continue;
+            bool expected = false;
+            for (const std::string& t : kTolerated)
+                expected |= line.text.find(t) != std::string::npos;
+            if (!expected) out.push_back(line.text);
         }
+        return out;
     }
 
     bool panelShown() {
@@ -241,7 +245,7 @@ struct LongPlay : ::testing::Test {
         }
         EXPECT_GE(static_cast<size_t>(visits), activities.size());
         EXPECT_GT(panelsFilled, 0) << "the panel showed the catalogue's apps";
-        EXPECT_EQ(unexpected, std::vector<std::string>{});
+        EXPECT_EQ(unexpectedLines(), std::vector<std::string>{});
         EXPECT_LE(maxObjects, menuObjects + 6000);
         gatesOpen();
     }
