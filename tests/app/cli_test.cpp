@@ -133,6 +133,8 @@ TEST(Cli, BinaryRefusesInputFilesThatCannotBeRead) {
          "tidepool: --config: " + d + "/deep.json is nested deeper than 64 levels\n"},
         {"--script " + d + "/folder", "tidepool: script " + d + "/folder: is a directory\n"},
         {"--script " + d + "/none.txt", "tidepool: script " + d + "/none.txt: is missing\n"},
+        // Nobody reads the FIFO: writing to it would block the start.
+        {"--log " + d + "/fifo", "tidepool: cannot write the log file " + d + "/fifo\n"},
     };
     for (const Case& c : cases) {
         GameRun r = runGame("--headless --frames 1 --data-dir " + d + "/data " + c.args);
