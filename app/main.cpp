@@ -71,6 +71,8 @@ int main(int argc, char** argv) {
         fs::create_directories(opt.shots, ec);
         if (ec || !app::writableFolder(opt.shots))
             return refuse("cannot write to --shots folder " + opt.shots);
+        // Shots and dumps are written atomically too; a killed run may have left a part.
+        engine::removeStaleTemporaries(opt.shots);
     }
 
     app::Config deployment = app::readConfig(findShared("config/tidepool.json"), opt.configFile);

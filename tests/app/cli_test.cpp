@@ -157,6 +157,9 @@ TEST(Cli, ScriptDumpListsWhatTheScreenHolds) {
     testkit::TempDir tmp("tidepool-cli");
     const fs::path& dir = tmp.path();
     std::ofstream(dir / "run.txt") << "0.5 tap 540 960\n1 dump state.json\n1.2 quit\n";
+    // What a killed run left: a dump's temporary file whose writer is gone.
+    fs::create_directories(dir / "out");
+    std::ofstream(dir / "out" / "state.json.tmp999999999") << "{\"par";
     GameRun r = runGame("--headless --seed 3 --data-dir " + (dir / "data").string() +
                         " --scene Sample --script " + (dir / "run.txt").string() + " --shots " +
                         (dir / "out").string() + " --log " + (dir / "log.txt").string());
@@ -164,6 +167,7 @@ TEST(Cli, ScriptDumpListsWhatTheScreenHolds) {
     std::ifstream in(dir / "out" / "state.json");
     auto doc = nlohmann::json::parse(in, nullptr, false);
     ASSERT_FALSE(doc.is_discarded());
+    EXPECT_FALSE(fs::exists(dir / "out" / "state.json.tmp999999999"));
     EXPECT_EQ(doc["scene"], "Sample");
     EXPECT_NEAR(doc["time"].get<double>(), 1.0, 0.02);
     bool camera = false;
