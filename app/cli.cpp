@@ -79,6 +79,11 @@ ParseResult parseArgs(const std::vector<std::string>& args) {
                 r.error = a + " needs a value";
                 return false;
             }
+            // An empty name would quietly mean "none" (no script, the first screen).
+            if (args[i + 1].empty()) {
+                r.error = a + " needs a value, not an empty one";
+                return false;
+            }
             out = args[++i];
             return true;
         };

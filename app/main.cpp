@@ -14,6 +14,7 @@
 #include "app/autopilot.h"
 #include "app/backends.h"
 #include "app/cli.h"
+#include "app/inputs.h"
 #include "app/kiosk.h"
 #include "app/recorder.h"
 #include "app/script.h"
@@ -59,31 +60,11 @@ void applyVolumes(const app::Options& opt, engine::Engine& engine) {
     if (opt.effectsVolume >= 0) engine.setVolume(engine::AudioGroup::Effects, opt.effectsVolume);
 }
 
-bool writable(const fs::path& dir) {
-    std::error_code ec;
-    fs::create_directories(dir, ec);
-    return !ec && ::access(dir.c_str(), W_OK) == 0;
-}
-
 std::string defaultDataDir() {
     if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::string(x) + "/tidepool";
     if (const char* h = std::getenv("HOME"); h && *h)
         return std::string(h) + "/.local/share/tidepool";
-    return (fs::temp_directory_path() / "tidepool").string();
-}
-
-bool readJson(const fs::path& path, nlohmann::json& out, std::string& why) {
-    std::ifstream in(path);
-    if (!in) {
-        why = "cannot read " + path.string();
-        return false;
-    }
-    out = nlohmann::json::parse(in, nullptr, false);
-    if (out.is_discarded() || !out.is_object()) {
-        why = path.string() + " is not a JSON object";
-        return false;
-    }
-    return true;
+    return {};  // no home: the private fallback folder
 }
 
 }  // namespace
@@ -109,19 +90,16 @@ int main(int argc, char** argv) {
     if (!opt.shots.empty()) {
         std::error_code ec;
         fs::create_directories(opt.shots, ec);
-        if (ec || !writable(opt.shots))
+        if (ec || !app::writableFolder(opt.shots))
             return refuse("cannot write to --shots folder " + opt.shots);
+        // Shots and dumps are written atomically too; a killed run may have left a part.
+        engine::removeStaleTemporaries(opt.shots);
     }
 
-    nlohmann::json config;
+    app::Config deployment = app::readConfig(findShared("config/tidepool.json"), opt.configFile);
+    if (!deployment.error.empty()) return refuse(deployment.error);
+    const nlohmann::json& config = deployment.settings;
     std::string why;
-    fs::path configPath = findShared("config/tidepool.json");
-    if (!readJson(configPath, config, why)) config = nlohmann::json::object();
-    if (!opt.configFile.empty()) {
-        nlohmann::json over;
-        if (!readJson(opt.configFile, over, why)) return refuse("--config: " + why);
-        config.merge_patch(over);
-    }
 
     if (!opt.record.empty()) {
         // Refused now rather than after a session that could not be kept.
@@ -136,16 +114,10 @@ int main(int argc, char** argv) {
     ec.assetsDir = findShared("assets").string();
     ec.traceAudio = opt.traceAudio;
     ec.stderrWarningsOnly = !opt.verbose;
-    std::string dataWarning;
-    fs::path data = opt.dataDir.empty() ? fs::path(defaultDataDir()) : fs::path(opt.dataDir);
-    if (!writable(data)) {
-        fs::path fallback = fs::temp_directory_path() / ("tidepool-" + std::to_string(::getuid()));
-        dataWarning =
-            "data folder " + data.string() + " is not writable; using " + fallback.string();
-        data = fallback;
-        if (!writable(data)) data.clear();
-    }
-    ec.dataDir = data.string();
+    app::DataFolders data = app::chooseDataFolders(
+        opt.dataDir.empty() ? defaultDataDir() : opt.dataDir, app::fallbackDataDir());
+    ec.dataDir = data.write;
+    ec.readOnlyDataDir = data.readOnly;
 
     app::BackendSetup setup;
     setup.fontPath = shippedFont(ec.assetsDir);
@@ -167,7 +139,8 @@ int main(int argc, char** argv) {
     if (!opt.logFile.empty() && !engine.log().openFile(opt.logFile)) {
         return refuse("cannot write the log file " + opt.logFile);
     }
-    if (!dataWarning.empty()) engine.log().warning(dataWarning);
+    for (const std::string& line : deployment.warnings) engine.log().warning(line);
+    if (!data.warning.empty()) engine.log().warning(data.warning);
     backends.attachLog(engine.log());
     app::installServices(config, ec.dataDir, engine, opt.noAds);
     applyVolumes(opt, engine);

@@ -1,16 +1,20 @@
 #include "app/script.h"
 
 #include <charconv>
-#include <fstream>
+#include <cmath>
 #include <sstream>
+
+#include "platform/engine/files.h"
 
 namespace app {
 
 namespace {
 
+// Finite numbers only: from_chars also reads "nan" and "inf", and a nan time compares false
+// with every other, so the run would never reach its end.
 bool toDouble(const std::string& s, double& out) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && p == s.data() + s.size();
+    return ec == std::errc() && p == s.data() + s.size() && std::isfinite(out);
 }
 
 // A file name for shots and dumps: a plain name in the shots folder, nothing that climbs out.
@@ -96,7 +100,8 @@ Script parseScript(const std::string& text) {
             double x = 0, y = 0;
             if (!toDouble(w[2], x) || !toDouble(w[3], y)) return false;
             e.point = {static_cast<float>(x), static_cast<float>(y)};
-            return true;
+            // A number beyond the float range becomes infinite on the way.
+            return std::isfinite(e.point.x) && std::isfinite(e.point.y);
         };
         if (ev == "tap" || ev == "press" || ev == "move" || ev == "tapw" || ev == "pressw" ||
             ev == "movew") {
@@ -132,15 +137,13 @@ Script parseScript(const std::string& text) {
 }
 
 Script loadScript(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) {
+    engine::FileRead file = engine::readLocalFile(path, kMaxScriptBytes);
+    if (!file.ok()) {
         Script s;
-        s.error = "cannot read " + path;
+        s.error = file.reason;
         return s;
     }
-    std::stringstream buf;
-    buf << in.rdbuf();
-    return parseScript(buf.str());
+    return parseScript(file.bytes);
 }
 
 }  // namespace app

@@ -38,8 +38,12 @@ struct Script {
     std::string scene;
 };
 
+/// Hours of taps fit in a few hundred kilobytes.
+constexpr size_t kMaxScriptBytes = 4 * 1024 * 1024;
+
 Script parseScript(const std::string& text);
-/// Reads and parses a file; a missing file is an error too.
+/// Reads and parses a file; a file that is missing, not a regular file or too large is an
+/// error too.
 Script loadScript(const std::string& path);
 
 }  // namespace app

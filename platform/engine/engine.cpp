@@ -26,6 +26,7 @@ Engine::Engine(Backend& backend, EngineConfig config)
       assets_(log_, backend.media(), config_.assetsDir) {
     log_.setStderr(config_.logToStderr);
     log_.setStderrWarningsOnly(config_.stderrWarningsOnly);
+    log_.setRecording(config_.recordLog);
     world_ = std::make_unique<World>(*this);
     tweens_ = std::make_unique<TweenSystem>(*this);
     physics_ = std::make_unique<Physics2D>(*this);
@@ -33,7 +34,13 @@ Engine::Engine(Backend& backend, EngineConfig config)
     animation_ = std::make_unique<AnimationSystem>(*this);
     particles_ = std::make_unique<ParticleSystems>(*this);
     input_.setScreenSize(screenSize());
-    if (!config_.dataDir.empty()) settings_.open(config_.dataDir + "/settings.json");
+    if (!config_.dataDir.empty()) {
+        for (const std::string& name : removeStaleTemporaries(config_.dataDir))
+            log_.info("removed " + name + ", left by a write that was cut short");
+        std::string kept = config_.readOnlyDataDir;
+        settings_.open(config_.dataDir + "/settings.json",
+                       kept.empty() ? kept : kept + "/settings.json");
+    }
     audioMix_.load(settings_);
 }
 

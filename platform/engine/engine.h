@@ -59,11 +59,17 @@ struct EngineConfig {
     uint64_t seed = 1;
     std::string assetsDir = "assets";
     /// Folder for stored settings and files the game writes; empty keeps settings in memory.
+    /// Temporary files that killed writers left there are removed at start.
     std::string dataDir;
+    /// The user's data folder when it cannot be written and `dataDir` is a fallback: the stored
+    /// settings are read from here, the writes go to `dataDir`.
+    std::string readOnlyDataDir;
     bool traceAudio = false;
     bool logToStderr = true;
     /// Only warnings and errors on standard error (the game's quiet terminal).
     bool stderrWarningsOnly = false;
+    /// Keeps the log lines in memory from the first, those of the start included (tests).
+    bool recordLog = false;
 };
 
 /// A screen builder makes the screen's objects; awake runs for them after it returns.

@@ -1,5 +1,8 @@
 #include "platform/engine/log.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "platform/engine/time.h"
 
 namespace engine {
@@ -34,7 +37,15 @@ void Log::write(LogLevel level, std::string_view text) {
 
 bool Log::openFile(const std::string& path) {
     if (file_) std::fclose(file_);
-    file_ = std::fopen(path.c_str(), "w");
+    file_ = nullptr;
+    // Opened without blocking: a FIFO that nobody reads would hold the start for ever (it is
+    // refused at once, ENXIO); a terminal or a pipe that is read takes the lines as before.
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK | O_NOCTTY,
+                    0644);
+    if (fd < 0) return false;
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    file_ = ::fdopen(fd, "w");
+    if (!file_) ::close(fd);
     return file_ != nullptr;
 }
 

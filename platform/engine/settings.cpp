@@ -1,15 +1,21 @@
 #include "platform/engine/settings.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
+#include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "platform/engine/files.h"
+#include "platform/engine/json.h"
 #include "platform/engine/log.h"
 
 namespace engine {
@@ -38,20 +44,78 @@ bool writeFileAtomically(const std::string& path, const void* data, size_t size)
     return ok;
 }
 
-void Settings::open(const std::string& path) {
+namespace {
+
+// The settings are a few dozen keys; anything much larger is not a settings file.
+constexpr size_t kMaxSettingsBytes = 256 * 1024;
+
+// "<name>.tmp<pid>" as writeFileAtomically names its temporary files: the pid, else 0.
+long temporaryWriter(const std::string& name) {
+    size_t digits = name.size();
+    while (digits > 0 && std::isdigit(static_cast<unsigned char>(name[digits - 1]))) --digits;
+    size_t count = name.size() - digits;
+    if (count == 0 || count > 9 || digits < 5 || name.compare(digits - 4, 4, ".tmp") != 0) return 0;
+    return std::stol(name.substr(digits));
+}
+
+}  // namespace
+
+std::vector<std::string> removeStaleTemporaries(const std::string& folder) {
+    std::vector<std::string> removed;
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return removed;
+    while (dirent* entry = ::readdir(dir)) {
+        std::string name = entry->d_name;
+        long pid = temporaryWriter(name);
+        // A writer that still runs (or runs as another user: EPERM) may be about to rename it.
+        if (pid <= 0 || ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+        std::string path = folder + "/" + name;
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(path.c_str()) == 0)
+            removed.push_back(name);
+    }
+    ::closedir(dir);
+    return removed;
+}
+
+void Settings::open(const std::string& path, const std::string& readFrom) {
     path_ = path;
     values_.clear();
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return;
-    std::stringstream buf;
-    buf << in.rdbuf();
-    auto doc = nlohmann::json::parse(buf.str(), nullptr, /*allow_exceptions=*/false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        log_.error("settings: " + path + " is damaged; starting with no stored settings");
+    const std::string& source = readFrom.empty() ? path : readFrom;
+    FileRead file = readLocalFile(source, kMaxSettingsBytes);
+    if (file.status == FileRead::Status::Missing) return;
+    if (!file.ok()) {
+        log_.error("settings: " + source + " " + file.reason +
+                   "; starting with no stored settings");
+        return;
+    }
+    read(file.bytes, source);
+}
+
+void Settings::read(const std::string& text, const std::string& source) {
+    values_.clear();
+    std::string why;
+    nlohmann::json doc = parseJson(text, why);
+    if (!doc.is_discarded() && !doc.is_object()) why = "is not a JSON object";
+    if (!doc.is_object()) {
+        log_.error("settings: " + source + " " + why + "; starting with no stored settings");
         return;
     }
     for (auto& [key, value] : doc.items()) {
-        if (value.is_number_integer()) values_[key] = value.get<int>();
+        // Asked for an int, the JSON library would wrap a value beyond the int range.
+        using limits = std::numeric_limits<int>;
+        bool fits = value.is_number_unsigned()
+                        ? value.get<uint64_t>() <= static_cast<uint64_t>(limits::max())
+                        : value.is_number_integer() && value.get<int64_t>() >= limits::min() &&
+                              value.get<int64_t>() <= limits::max();
+        if (!fits) {
+            log_.error("settings: " + key + " in " + source + " holds " +
+                       value.dump().substr(0, 40) + ", not a whole number from " +
+                       std::to_string(limits::min()) + " to " + std::to_string(limits::max()) +
+                       "; passed over");
+            continue;
+        }
+        values_[key] = static_cast<int>(value.get<int64_t>());
     }
 }
 

@@ -69,6 +69,13 @@ public:
     bool decodeImage(const std::string& bytes, int maxSide, engine::Pixels& out,
                      std::string& error) override;
 
+    // The same readings of a file's bytes, for the fuzzers and whatever holds a file in memory.
+    static bool pngAlpha(const std::string& bytes, engine::AlphaMask& out);
+    /// Needs only the first 24 bytes.
+    static bool pngSize(const std::string& bytes, int& width, int& height);
+    /// The length in seconds, or -1 when `bytes` is not an Ogg Vorbis file.
+    static double oggLength(const std::string& bytes);
+
 private:
     engine::LocalFiles local_;
     engine::FileSource* files_;

@@ -7,18 +7,34 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/engine/files.h"
 #include "platform/headless/headless.h"
 
 namespace headless {
 
+namespace {
+
+// Sounds and pictures of the game are at most a few megabytes.
+constexpr size_t kMaxMediaBytes = 64 * 1024 * 1024;
+constexpr size_t kMaxPixels = 4096 * 4096;
+
+}  // namespace
+
 bool FileMedia::loadImage(const std::string& path, engine::AlphaMask& out) {
-    engine::FileRead file = files_->read(path, kMaxAssetBytes);
-    if (!file.ok()) return false;
+    engine::FileRead file = files_->read(path, kMaxMediaBytes);
+    return file.ok() && pngAlpha(file.bytes, out);
+}
+
+bool FileMedia::pngAlpha(const std::string& bytes, engine::AlphaMask& out) {
+    int width = 0, height = 0;
+    // The header's size first: the buffer is made for what the header claims, before libpng
+    // finds that the rows are not there.
+    if (!pngSize(bytes, width, height) || static_cast<size_t>(width) * height > kMaxPixels)
+        return false;
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&image, file.bytes.data(), file.bytes.size()))
-        return false;
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return false;
     image.format = PNG_FORMAT_RGBA;
     std::vector<uint8_t> rgba(PNG_IMAGE_SIZE(image));
     if (!png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr)) {
@@ -32,12 +48,15 @@ bool FileMedia::loadImage(const std::string& path, engine::AlphaMask& out) {
     return true;
 }
 
-// The width and height stand in the IHDR chunk, which a PNG file must have first.
 bool FileMedia::imageSize(const std::string& path, int& width, int& height) {
-    engine::FileRead file = files_->read(path, kMaxAssetBytes);
-    unsigned char head[24];
-    if (!file.ok() || file.bytes.size() < sizeof head) return false;
-    std::memcpy(head, file.bytes.data(), sizeof head);
+    engine::FileRead file = files_->read(path, kMaxMediaBytes);
+    return file.ok() && pngSize(file.bytes, width, height);
+}
+
+// The width and height stand in the IHDR chunk, which a PNG file must have first.
+bool FileMedia::pngSize(const std::string& bytes, int& width, int& height) {
+    if (bytes.size() < 24) return false;
+    const auto* head = reinterpret_cast<const unsigned char*>(bytes.data());
     static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     if (std::memcmp(head, kSignature, 8) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0)
         return false;
@@ -158,18 +177,22 @@ bool FileMedia::decodeImage(const std::string& bytes, int maxSide, engine::Pixel
 // An Ogg Vorbis file's length is the granule position (samples) of its last page over the sample
 // rate in the identification header; no decoding is needed.
 double FileMedia::clipLength(const std::string& path) {
-    engine::FileRead file = files_->read(path, kMaxAssetBytes);
-    if (!file.ok()) return -1;
-    const std::vector<unsigned char> data(file.bytes.begin(), file.bytes.end());
-    if (data.size() < 58 || std::memcmp(data.data(), "OggS", 4) != 0) return -1;
+    engine::FileRead file = files_->read(path, kMaxMediaBytes);
+    return file.ok() ? oggLength(file.bytes) : -1;
+}
+
+double FileMedia::oggLength(const std::string& bytes) {
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    const size_t size = bytes.size();
+    if (size < 58 || std::memcmp(data, "OggS", 4) != 0) return -1;
     // First page: header of 27 bytes + segment table, then the identification packet.
     size_t segs = data[26];
     size_t packet = 27 + segs;
-    if (data.size() < packet + 16 || std::memcmp(&data[packet + 1], "vorbis", 6) != 0) return -1;
+    if (size < packet + 16 || std::memcmp(&data[packet + 1], "vorbis", 6) != 0) return -1;
     uint32_t rate = data[packet + 12] | (data[packet + 13] << 8) | (data[packet + 14] << 16) |
                     (static_cast<uint32_t>(data[packet + 15]) << 24);
     if (rate == 0) return -1;
-    for (size_t i = data.size() - 27; i > 0; --i) {
+    for (size_t i = size - 27; i > 0; --i) {
         if (std::memcmp(&data[i], "OggS", 4) != 0) continue;
         uint64_t granule = 0;
         for (int b = 7; b >= 0; --b) granule = (granule << 8) | data[i + 6 + b];

@@ -74,10 +74,22 @@ bool JournalAnalytics::open() {
     if (options_.folder.empty()) return false;
     std::error_code ec;
     fs::create_directories(options_.folder, ec);
-    fd_ = ::open(path().c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-    if (fd_ < 0) return false;
+    // Not blocking and not following a link: a FIFO or a device in its place would take the
+    // writes (and block once full) or answer every read.
+    fd_ = ::open(path().c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK,
+                 0644);
+    if (fd_ < 0) {
+        openError_ = std::strerror(errno);
+        return false;
+    }
     struct stat st {};
-    size_ = ::fstat(fd_, &st) == 0 ? static_cast<std::size_t>(st.st_size) : 0;
+    if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
+        openError_ = "not a regular file";
+        ::close(fd_);
+        fd_ = -1;
+        return false;
+    }
+    size_ = static_cast<std::size_t>(st.st_size);
     dropTornTail(fd_, size_);
     return true;
 }
@@ -86,7 +98,7 @@ std::string JournalAnalytics::checkDependencies() {
     if (fd_ >= 0) return kAvailable;
     if (open()) return kAvailable;
     if (options_.folder.empty()) return "no data folder for the analytics journal";
-    return "cannot open " + path() + ": " + std::strerror(errno);
+    return "cannot open " + path() + ": " + openError_;
 }
 
 void JournalAnalytics::rotate() {

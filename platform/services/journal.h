@@ -57,6 +57,7 @@ private:
     std::function<double()> now_;
     std::string runId_;
     int fd_ = -1;
+    std::string openError_;  // why the journal could not be opened
     std::size_t size_ = 0;
     bool enabled_ = false;
     std::deque<std::string> pending_;

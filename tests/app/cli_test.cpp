@@ -1,6 +1,7 @@
 // The command line, scripts and the headless autopilot, from outside as a tester uses them.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -63,6 +64,10 @@ TEST(Cli, OptionsAreCheckedBeforeTheGameStarts) {
         {{"--effects-volume", "-1"}, "--effects-volume wants a whole number from 0 to 100, not -1"},
         {{"--effects-volume", "loud"},
          "--effects-volume wants a whole number from 0 to 100, not loud"},
+        // Empty is not "none".
+        {{"--headless", "--script", ""}, "--script needs a value, not an empty one"},
+        {{"--scene", ""}, "--scene needs a value, not an empty one"},
+        {{"--config", ""}, "--config needs a value, not an empty one"},
     };
     for (const Case& c : cases) {
         app::ParseResult r = app::parseArgs(c.args);
@@ -86,6 +91,13 @@ TEST(Cli, ScriptLinesAreCheckedWithTheirNumbers) {
         {"1 dump state.png\n", "line 1: dump wants a plain file name ending in .json"},
         {"1 backhold 0\n", "line 1: backhold wants a time in seconds"},
         {"1 release now\n", "line 1: release takes no arguments"},
+        // Not a number that ends: a nan time would turn the ordering check off for good.
+        {"nan tap 1 2\n", "line 1: a time in seconds comes first, not nan"},
+        {"0 tap 1 2\ninf quit\n", "line 2: a time in seconds comes first, not inf"},
+        {"1 tap nan 2\n", "line 1: tap wants two numbers: X Y"},
+        {"1 movew 1 -infinity\n", "line 1: movew wants two numbers: X Y"},
+        {"1 tap 1e300 2\n", "line 1: tap wants two numbers: X Y"},
+        {"1 backhold inf\n", "line 1: backhold wants a time in seconds"},
     };
     for (const Case& c : cases) EXPECT_EQ(app::parseScript(c.text).error, c.error) << c.text;
     auto ok = app::parseScript("0.5 tapw 1.5 -2\n");
@@ -116,10 +128,51 @@ TEST(Cli, BinaryRefusesAndHelps) {
         << "refused before the game starts";
 }
 
+// Files that are not what their option wants: one line and status 2, at once, never a crash.
+TEST(Cli, BinaryRefusesInputFilesThatCannotBeRead) {
+    testkit::TempDir tmp("tidepool-cli");
+    const fs::path& dir = tmp.path();
+    fs::create_directory(dir / "folder");
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+    std::ofstream(dir / "deep.json")
+        << "{\"a\":" << std::string(300000, '[') << std::string(300000, ']') << "}";
+    const std::string d = dir.string();
+    struct Case {
+        std::string args, line;
+    } cases[] = {
+        {"--config " + d + "/folder", "tidepool: --config: " + d + "/folder is a directory\n"},
+        {"--config " + d + "/fifo", "tidepool: --config: " + d + "/fifo is not a regular file\n"},
+        {"--config " + d + "/deep.json",
+         "tidepool: --config: " + d + "/deep.json is nested deeper than 64 levels\n"},
+        {"--script " + d + "/folder", "tidepool: script " + d + "/folder: is a directory\n"},
+        {"--script " + d + "/none.txt", "tidepool: script " + d + "/none.txt: is missing\n"},
+        // Nobody reads the FIFO: writing to it would block the start.
+        {"--log " + d + "/fifo", "tidepool: cannot write the log file " + d + "/fifo\n"},
+    };
+    for (const Case& c : cases) {
+        GameRun r = runGame("--headless --frames 1 --data-dir " + d + "/data " + c.args);
+        EXPECT_EQ(r.status, 2) << c.args;
+        EXPECT_EQ(r.output, c.line) << c.args;
+    }
+}
+
+// Run by hand, from any build (the sanitizer build makes no assets of its own), the game finds its
+// pictures and sounds.
+TEST(Cli, TheBinaryFindsItsAssets) {
+    testkit::TempDir tmp("tidepool-cli");
+    GameRun r = runGame("--headless --frames 30 --scene MainScreeen --data-dir " +
+                        (tmp.path() / "data").string());
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(r.output.find("asset:"), std::string::npos) << r.output;
+}
+
 TEST(Cli, ScriptDumpListsWhatTheScreenHolds) {
     testkit::TempDir tmp("tidepool-cli");
     const fs::path& dir = tmp.path();
     std::ofstream(dir / "run.txt") << "0.5 tap 540 960\n1 dump state.json\n1.2 quit\n";
+    // What a killed run left: a dump's temporary file whose writer is gone.
+    fs::create_directories(dir / "out");
+    std::ofstream(dir / "out" / "state.json.tmp999999999") << "{\"par";
     GameRun r = runGame("--headless --seed 3 --data-dir " + (dir / "data").string() +
                         " --scene Sample --script " + (dir / "run.txt").string() + " --shots " +
                         (dir / "out").string() + " --log " + (dir / "log.txt").string());
@@ -127,6 +180,7 @@ TEST(Cli, ScriptDumpListsWhatTheScreenHolds) {
     std::ifstream in(dir / "out" / "state.json");
     auto doc = nlohmann::json::parse(in, nullptr, false);
     ASSERT_FALSE(doc.is_discarded());
+    EXPECT_FALSE(fs::exists(dir / "out" / "state.json.tmp999999999"));
     EXPECT_EQ(doc["scene"], "Sample");
     EXPECT_NEAR(doc["time"].get<double>(), 1.0, 0.02);
     bool camera = false;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -98,6 +99,25 @@ TEST(Journal, AHalfWrittenLineIsCutWhenTheJournalOpens) {
     ASSERT_EQ(written.size(), 2u);
     EXPECT_EQ(written[0], "{\"event\":\"kept\"}");
     EXPECT_EQ(nlohmann::json::parse(written[1])["event"], "next");
+}
+
+// A FIFO would take the lines until its buffer is full and then block the game; a link could
+// send them anywhere.
+TEST(Journal, RefusesAJournalThatIsNotARegularFile) {
+    for (const char* kind : {"fifo", "link"}) {
+        testkit::TempDir dir;
+        const std::string path = (dir.path() / "journal.jsonl").string();
+        if (kind == std::string("fifo")) {
+            ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+        } else {
+            ASSERT_EQ(::symlink((dir.path() / "elsewhere").c_str(), path.c_str()), 0);
+        }
+        JournalAnalytics journal(in(dir));
+        EXPECT_NE(journal.checkDependencies(), services::kAvailable) << kind;
+        journal.setCollectionEnabled(true);
+        for (int i = 0; i < 2000; ++i) journal.logEvent("Menu", "next", {{"n", "a longer value"}});
+        EXPECT_FALSE(fs::exists(dir.path() / "elsewhere")) << kind;
+    }
 }
 
 TEST(Journal, EveryLineIsWholeAfterKillsAtAnyPoint) {

@@ -15,7 +15,7 @@
 
 namespace testkit {
 
-Game::Game(GameOptions options) {
+Game::Game(GameOptions options) : backend_(options.screen) {
     if (options.dataDir.empty()) {
         ownDataDir_ = std::make_unique<TempDir>();
         dataDir_ = ownDataDir_->path().string();
@@ -26,10 +26,11 @@ Game::Game(GameOptions options) {
     config.seed = options.seed;
     config.assetsDir = TIDEPOOL_TEST_ASSETS;
     config.dataDir = dataDir_;
+    config.readOnlyDataDir = options.readOnlyDataDir;
     config.traceAudio = options.traceAudio;
     config.logToStderr = std::getenv("TIDEPOOL_TEST_LOG") != nullptr;
+    config.recordLog = true;
     engine_ = std::make_unique<engine::Engine>(backend_, config);
-    engine_->log().setRecording(true);
     // Each game records its analytics in its own data folder.
     services::JournalOptions journal;
     journal.folder = dataDir_ + "/analytics";

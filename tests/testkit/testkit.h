@@ -36,8 +36,12 @@ struct GameOptions {
     bool traceAudio = true;
     /// When the renderer cannot be made, nothing is drawn and `Game::drawingError()` says why.
     Frames frames = Frames::None;
+    /// The screen in pixels; the game lays itself out for it, and drawn frames have its size.
+    engine::Vec2 screen = {1080, 1920};
     /// Keeps the data folder of an earlier game (a restart).
     std::string dataDir;
+    /// A data folder the game could not write to: settings are read from it (see EngineConfig).
+    std::string readOnlyDataDir;
 
     static GameOptions seeded(uint64_t seed) {
         GameOptions o;
