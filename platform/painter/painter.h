@@ -14,6 +14,8 @@ class PaintTexture {
 public:
     virtual ~PaintTexture() = default;
     int width = 0, height = 0;
+    /// Memory the painter holds for it (a texture may keep less than its whole image).
+    size_t bytes = 0;
 };
 
 class Painter {
