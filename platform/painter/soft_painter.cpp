@@ -29,7 +29,7 @@ struct SoftPainter::Command {
 
 SoftPainter::SoftPainter(Image* target, int threads) : target_(target) {
     if (threads <= 0) {
-        threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+        threads = std::min(BandPool::availableCores(), 8);
     }
     pool_ = std::make_unique<BandPool>(threads);
 }
