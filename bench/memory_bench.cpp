@@ -113,7 +113,11 @@ int main(int argc, char** argv) {
         return runChild({argv[2]}, std::string(argv[3]) == "drawn");
     }
     if (argc == 3 && std::string(argv[1]) == "--tour") {
-        return runChild(screenNames(), std::string(argv[2]) == "drawn");
+        // The screens a child reaches; the art review (twelve full-size pictures a page) and
+        // the engine's sample are the developers'.
+        std::vector<std::string> tour = screenNames();
+        std::erase_if(tour, [](const std::string& s) { return s == "Gallery" || s == "Sample"; });
+        return runChild(tour, std::string(argv[2]) == "drawn");
     }
     char path[4096];
     ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
