@@ -8,7 +8,7 @@ namespace painter {
 
 using engine::Affine;
 
-SoftTexture* makeSoftTexture(const Image& argb, bool smooth, bool whole) {
+SoftTexture* makeSoftTexture(Image argb, bool smooth, bool whole) {
     if (argb.empty() || argb.pixels.size() < static_cast<size_t>(argb.width) * argb.height)
         return nullptr;
     auto* t = new SoftTexture();
@@ -29,12 +29,6 @@ SoftTexture* makeSoftTexture(const Image& argb, bool smooth, bool whole) {
     t->visible = {x0, y0, x1 - x0, y1 - y0};
     t->kept = whole ? Rect{0, 0, argb.width, argb.height} : t->visible;
     const Rect& k = t->kept;
-    t->pixels.resize(static_cast<size_t>(k.w) * k.h);
-    for (int y = k.y; y < k.y + k.h; ++y) {
-        const uint32_t* row = argb.row(y) + k.x;
-        std::transform(row, row + k.w, t->pixels.data() + static_cast<ptrdiff_t>(y - k.y) * k.w,
-                       [](uint32_t p) { return premultiplied(p); });
-    }
     t->rowRuns.reserve(static_cast<size_t>(t->visible.h) + 1);
     for (int y = y0; y < y1; ++y) {
         const uint32_t* row = argb.row(y);
@@ -51,6 +45,18 @@ SoftTexture* makeSoftTexture(const Image& argb, bool smooth, bool whole) {
         }
     }
     t->rowRuns.push_back(static_cast<int32_t>(t->runs.size()));
+    if (k.w == argb.width && k.h == argb.height) {
+        // Nothing to cut (a backdrop): the image itself becomes the texture.
+        for (uint32_t& p : argb.pixels) p = premultiplied(p);
+        t->pixels = std::move(argb.pixels);
+    } else {
+        t->pixels.resize(static_cast<size_t>(k.w) * k.h);
+        for (int y = k.y; y < k.y + k.h; ++y) {
+            const uint32_t* row = argb.row(y) + k.x;
+            std::transform(row, row + k.w, t->pixels.data() + static_cast<ptrdiff_t>(y - k.y) * k.w,
+                           [](uint32_t p) { return premultiplied(p); });
+        }
+    }
     t->bytes = t->pixels.size() * sizeof(uint32_t) +
                (t->rowRuns.size() + t->runs.size()) * sizeof(int32_t);
     return t;

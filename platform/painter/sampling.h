@@ -39,7 +39,7 @@ struct SoftTexture : PaintTexture {
 
 /// The premultiplied texture of a straight-alpha image, with its visible runs; it keeps the
 /// visible texels only, or all of them with `whole` (which draws the same, in more memory).
-SoftTexture* makeSoftTexture(const Image& argb, bool smooth, bool whole = false);
+SoftTexture* makeSoftTexture(Image argb, bool smooth, bool whole = false);
 
 enum class Sampling : uint8_t { Exact, Nearest, Bilinear };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/painter/blend.h"
 #include "platform/painter/round_line.h"
@@ -36,8 +37,8 @@ SoftPainter::SoftPainter(Image* target, int threads) : target_(target) {
 
 SoftPainter::~SoftPainter() = default;
 
-PaintTexture* SoftPainter::createTexture(const Image& argb, bool smooth) {
-    return makeSoftTexture(argb, smooth);
+PaintTexture* SoftPainter::createTexture(Image argb, bool smooth) {
+    return makeSoftTexture(std::move(argb), smooth);
 }
 
 void SoftPainter::destroyTexture(PaintTexture* texture) {

@@ -24,7 +24,7 @@ public:
     /// Draws into another image from now on; the queue must have been flushed.
     void setTarget(Image* target) { target_ = target; }
 
-    PaintTexture* createTexture(const Image& argb, bool smooth) override;
+    PaintTexture* createTexture(Image argb, bool smooth) override;
     void destroyTexture(PaintTexture* texture) override;
     void clear(Color color) override;
     void setClip(const Rect* rect) override;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "platform/painter/png.h"
@@ -47,7 +48,7 @@ PaintTexture* TextureCache::placeholder() {
             s.row(y)[x] = (x / kCell + y / kCell) % 2 ? 0xffffffffu : 0xffff00ffu;
         }
     }
-    placeholder_ = painter_.createTexture(s, false);
+    placeholder_ = painter_.createTexture(std::move(s), false);
     return placeholder_;
 }
 
@@ -57,7 +58,7 @@ TextureCache::Entry TextureCache::load(const engine::Sprite& sprite) {
     Image s;
     PaintTexture* t = nullptr;
     if (file.ok() && decodePng(file.bytes, s, &why)) {
-        t = painter_.createTexture(s, true);
+        t = painter_.createTexture(std::move(s), true);
         if (!t) why = "no texture";
     }
     if (t) return {t, false};
@@ -82,7 +83,7 @@ TextureCache::Entry TextureCache::fromImage(const engine::Sprite& sprite) {
             p = (uint32_t{in[3]} << 24) | (uint32_t{in[0]} << 16) | (uint32_t{in[1]} << 8) | in[2];
             in += 4;
         }
-        t = painter_.createTexture(s, true);
+        t = painter_.createTexture(std::move(s), true);
     }
     Entry e{t, false};
     size_t size = 0;
@@ -119,7 +120,7 @@ TextureCache::Entry TextureCache::fromAlpha(const engine::Sprite& sprite) {
             s.row(y)[x] = (uint32_t{mask->at(x, y)} << 24) | 0xffffffu;
         }
     }
-    Entry e{painter_.createTexture(s, true), false};
+    Entry e{painter_.createTexture(std::move(s), true), false};
     if (!e.texture) e = {placeholder(), true};
     byMask_[mask] = {sprite.alpha, e};
     return e;

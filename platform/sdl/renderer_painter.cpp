@@ -46,14 +46,10 @@ void bleedEdges(painter::Image& s) {
 
 }  // namespace
 
-painter::PaintTexture* RendererPainter::createTexture(const painter::Image& argb, bool smooth) {
+painter::PaintTexture* RendererPainter::createTexture(painter::Image argb, bool smooth) {
     if (argb.empty()) return nullptr;
-    painter::Image bled;
-    if (smooth) {
-        bled = argb;
-        bleedEdges(bled);
-    }
-    const painter::Image& image = smooth ? bled : argb;
+    if (smooth) bleedEdges(argb);
+    const painter::Image& image = argb;
     // The image's pixels seen as a surface, uploaded without a copy of their own.
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(image.pixels.data()),
                                                         image.width, image.height, 32,
