@@ -45,6 +45,11 @@ SoftTexture* makeSoftTexture(Image argb, bool smooth, bool whole) {
         }
     }
     t->rowRuns.push_back(static_cast<int32_t>(t->runs.size()));
+    t->opaque = true;
+    for (int y = k.y; y < k.y + k.h && t->opaque; ++y) {
+        const uint32_t* row = argb.row(y) + k.x;
+        t->opaque = std::all_of(row, row + k.w, [](uint32_t p) { return p >> 24 == 255; });
+    }
     if (k.w == argb.width && k.h == argb.height) {
         // Nothing to cut (a backdrop): the image itself becomes the texture.
         for (uint32_t& p : argb.pixels) p = premultiplied(p);

@@ -24,6 +24,8 @@ struct SoftTexture : PaintTexture {
     std::vector<uint32_t> pixels;
     Rect kept{};
     bool smooth = true;
+    /// Every kept texel is opaque (a backdrop): a copy of it hides what was under it.
+    bool opaque = false;
     /// The texels that are not fully transparent (inside `kept`); nothing outside them can show.
     Rect visible{};
     /// The runs of such texels in each visible row: row y has the [start, end) pairs from

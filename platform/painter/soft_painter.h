@@ -41,6 +41,8 @@ public:
 
 private:
     bool clipBounds(float x0, float y0, float x1, float y1, int pad, int out[4]) const;
+    /// The pixels an exact copy of an opaque texture replaces.
+    Rect exactCover(const Command& c) const;
     void runRows(int y0, int y1) const;
 
     Image* target_;
