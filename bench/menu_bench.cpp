@@ -1,5 +1,8 @@
 // The activity menu's frame with its nineteen wobbling buttons and the drifting decoration:
-// under 0.5 ms of engine time, and under 8 ms drawn at 1080 × 1920 by the software renderer.
+// under 0.5 ms of engine time, and under 8 ms drawn at 1080 × 1920 by the software renderer, on
+// 1, 2, 4 and 8 threads. Its bands cost alike (the backdrop is one exact copy over the whole
+// screen, cut by bands like the rest), so the frame shrinks with the threads as far as the
+// machine gives them cores; on a loaded machine the workers get theirs late.
 #include <benchmark/benchmark.h>
 
 #include <string>
