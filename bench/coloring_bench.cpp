@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <random>
+#include <string>
 
 #include "activities/creative/coloring/coloring.h"
 #include "platform/painter/surface_renderer.h"
@@ -61,9 +62,10 @@ struct Book {
     painter::SurfaceRenderer* renderer = nullptr;
     size_t stateBytes = 0, frameBytes = 0, points = 0;
 
-    explicit Book(bool render) {
+    explicit Book(bool render, size_t wanted = kStrokePoints, int threads = 0) {
         if (render) {
-            auto r = painter::SurfaceRenderer::create(game.backend().screenSize());
+            auto r =
+                painter::SurfaceRenderer::create(game.backend().screenSize(), nullptr, {}, threads);
             renderer = r.get();
             game.backend().setRenderer(std::move(r));
         }
@@ -73,7 +75,7 @@ struct Book {
         size_t before = heapInUse();
         // Drawn without rendering, so the draw list and the renderer's scratch come after.
         game.backend().setRenderEveryFrame(false);
-        scribble(game, kStrokePoints);
+        scribble(game, wanted);
         points = strokePoints(game.world());
         stateBytes = heapInUse() - before;
         if (render) {
@@ -100,6 +102,9 @@ void BM_ColoringSoftwareFrame(benchmark::State& state) {
         state.SkipWithError("no software renderer");
         return;
     }
+    bool smooth = state.range(0) != 0;
+    book.renderer->painter().setSmoothLines(smooth);
+    state.SetLabel(smooth ? "smooth edges" : "hard edges");
     for (auto _ : state) book.game.frame();
     state.counters["points"] = static_cast<double>(book.points);
     state.counters["bytes_per_point"] = static_cast<double>(book.frameBytes) / book.points;
@@ -108,7 +113,28 @@ void BM_ColoringSoftwareFrame(benchmark::State& state) {
         "list and the renderer's scratch)\n",
         static_cast<double>(book.frameBytes) / book.points);
 }
-BENCHMARK(BM_ColoringSoftwareFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ColoringSoftwareFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// A page four times as scribbled over (200,000 points), drawn on `threads` threads (0: one per
+// core, up to eight), its strokes' edges antialiased or hard: under 16 ms at 1080 × 1920, and the
+// smooth edges at most 10 % dearer than the hard ones.
+void BM_ColoringDenseFrame(benchmark::State& state) {
+    Book book(true, 200000, static_cast<int>(state.range(0)));
+    bool smooth = state.range(1) != 0;
+    book.renderer->painter().setSmoothLines(smooth);
+    for (auto _ : state) book.game.frame();
+    state.counters["points"] = static_cast<double>(book.points);
+    state.SetLabel(std::string(state.range(0) == 0 ? "one thread per core" : "one thread") +
+                   (smooth ? ", smooth edges" : ", hard edges"));
+}
+BENCHMARK(BM_ColoringDenseFrame)
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0)
+    ->UseRealTime();
 
 }  // namespace
 

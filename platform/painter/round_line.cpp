@@ -2,55 +2,59 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
+
+#include "platform/painter/blend.h"
 
 namespace painter {
 
 namespace {
 
 // One segment of a round line, set up for finding its pixels row by row. The body is where
-// |(p - a) . n| <= r and 0 <= (p - a) . u <= len: on a row of height y each of the two is an
+// |(p - a) . n| <= ρ and 0 <= (p - a) . u <= len: on a row of height y each of the two is an
 // interval of x whose ends move linearly with y (or all x or none when the segment runs along
 // the rows). The disc round b (and, for the first segment of a line, round a) closes the caps
-// and fills the outer side of each join.
+// and fills the outer side of each join. Rows are asked at any radius ρ: the line's own for
+// sharp edges, half a pixel either side of it for the ring where antialiased edges blend.
 struct CapsuleRows {
-    float ymin = 0, ymax = 0;  // rows outside never meet it
+    float ymin = 0, ymax = 0;  // rows outside never meet it (at the widest radius asked)
     float bx = 0, by = 0, ax = 0, ay = 0;
-    // Ends of the two intervals: x = k + m * y.
-    float k0 = 0, m0 = 0, k1 = 0, m1 = 0, k2 = 0, m2 = 0, k3 = 0, m3 = 0;
-    // The rows that a band running along the rows lets through.
-    float flatLo = 0, flatHi = 0;
+    float ux = 1, uy = 0, len = 0;
+    // The n-band's centre, x = kc + m * y, and its half width per unit of radius; the u-band's
+    // ends, x = k + m * y.
+    float kc = 0, mc = 0, half = 0, k2 = 0, m2 = 0, k3 = 0, m3 = 0;
     bool body = false, startDisc = false, alongRows = false, acrossRows = false;
 
     CapsuleRows() = default;
-    CapsuleRows(engine::Vec2 a, engine::Vec2 b, float r, bool withStart)
+    CapsuleRows(engine::Vec2 a, engine::Vec2 b, float widest, bool withStart)
         : bx(b.x), by(b.y), ax(a.x), ay(a.y) {
-        ymin = std::min(a.y, b.y) - r, ymax = std::max(a.y, b.y) + r;
+        ymin = std::min(a.y, b.y) - widest, ymax = std::max(a.y, b.y) + widest;
         engine::Vec2 d = b - a;
-        float len = d.length();
+        len = d.length();
         body = len > 1e-4f;
         startDisc = withStart || !body;
         if (!body) return;
-        float ux = d.x / len, uy = d.y / len, nx = -uy, ny = ux;
-        // (x - ax) * nx + (y - ay) * ny = ±r  and  (x - ax) * ux + (y - ay) * uy = 0 or len.
+        ux = d.x / len, uy = d.y / len;
+        float nx = -uy, ny = ux;
+        // (x - ax) * nx + (y - ay) * ny = ±ρ  and  (x - ax) * ux + (y - ay) * uy = 0 or len.
         auto line = [&](float cx, float cy, float v, float& k, float& m) {
             k = ax + (v + ay * cy) / cx, m = -cy / cx;
         };
         alongRows = std::abs(nx) < 1e-6f;   // horizontal segment: the n-band limits y only
         acrossRows = std::abs(ux) < 1e-6f;  // vertical segment: the u-band limits y only
         if (!alongRows) {
-            line(nx, ny, -r, k0, m0);
-            line(nx, ny, r, k1, m1);
+            line(nx, ny, 0, kc, mc);
+            half = 1 / std::abs(nx);
         }
         if (!acrossRows) {
             line(ux, uy, 0, k2, m2);
             line(ux, uy, len, k3, m3);
         }
-        if (alongRows) flatLo = ay - r, flatHi = ay + r;
-        if (acrossRows) flatLo = std::min(a.y, b.y), flatHi = std::max(a.y, b.y);
     }
 
-    /// Widens [xl, xr] by what the capsule covers of the row at height yc.
-    void row(float yc, float r2, float& xl, float& xr) const {
+    /// Widens [xl, xr] by what the capsule of radius `rho` covers of the row at height yc.
+    void row(float yc, float rho, float& xl, float& xr) const {
+        float r2 = rho * rho;
         float db = yc - by, hb = r2 - db * db;
         if (hb >= 0) {
             float h = std::sqrt(hb);
@@ -64,11 +68,12 @@ struct CapsuleRows {
             }
         }
         if (!body) return;
-        if ((alongRows || acrossRows) && (yc < flatLo || yc > flatHi)) return;
+        if (alongRows && std::abs(yc - ay) > rho) return;
+        if (acrossRows && (yc < std::min(ay, by) || yc > std::max(ay, by))) return;
         float lo = -1e30f, hi = 1e30f;
         if (!alongRows) {
-            float p = k0 + m0 * yc, q = k1 + m1 * yc;
-            lo = std::min(p, q), hi = std::max(p, q);
+            float c = kc + mc * yc;
+            lo = c - rho * half, hi = c + rho * half;
         }
         if (!acrossRows) {
             float p = k2 + m2 * yc, q = k3 + m3 * yc;
@@ -76,78 +81,193 @@ struct CapsuleRows {
         }
         if (lo <= hi) xl = std::min(xl, lo), xr = std::max(xr, hi);
     }
+
+    /// Both at once: [il, ir] at radius `ri` and [ol, or] at radius `ro` (ro > ri).
+    void rows(float yc, float ri, float ro, float& il, float& ir, float& ol, float& orr) const {
+        float ri2 = ri * ri, ro2 = ro * ro;
+        auto disc = [&](float cx, float cy) {
+            float d = yc - cy, d2 = d * d;
+            if (ro2 >= d2) {
+                float h = std::sqrt(ro2 - d2);
+                ol = std::min(ol, cx - h), orr = std::max(orr, cx + h);
+                if (ri2 >= d2) {
+                    float hi = std::sqrt(ri2 - d2);
+                    il = std::min(il, cx - hi), ir = std::max(ir, cx + hi);
+                }
+            }
+        };
+        disc(bx, by);
+        if (startDisc) disc(ax, ay);
+        if (!body) return;
+        if (acrossRows && (yc < std::min(ay, by) || yc > std::max(ay, by))) return;
+        float lo = -1e30f, hi = 1e30f;
+        if (!acrossRows) {
+            float p = k2 + m2 * yc, q = k3 + m3 * yc;
+            lo = std::min(p, q), hi = std::max(p, q);
+        }
+        if (alongRows) {
+            float dy = std::abs(yc - ay);
+            if (dy <= ro) ol = std::min(ol, lo), orr = std::max(orr, hi);
+            if (dy <= ri) il = std::min(il, lo), ir = std::max(ir, hi);
+            return;
+        }
+        float c = kc + mc * yc;
+        float oa = std::max(lo, c - ro * half), ob = std::min(hi, c + ro * half);
+        if (oa <= ob) ol = std::min(ol, oa), orr = std::max(orr, ob);
+        float ia = std::max(lo, c - ri * half), ib = std::min(hi, c + ri * half);
+        if (ia <= ib) il = std::min(il, ia), ir = std::max(ir, ib);
+    }
+
+    /// Distance from (px, py) to the segment (or to its point, for a dot).
+    float distance(float px, float py) const {
+        float dx = px - ax, dy = py - ay;
+        float t = body ? std::clamp(dx * ux + dy * uy, 0.f, len) : 0.f;
+        dx -= ux * t, dy -= uy * t;
+        return std::sqrt(dx * dx + dy * dy);
+    }
 };
+
+/// Merges the [start, end) spans of one row into disjoint ones, in place; returns their count.
+int mergeSpans(std::pair<int, int>* spans, int n) {
+    std::sort(spans, spans + n);
+    int m = 0;
+    for (int i = 0; i < n; ++i) {
+        if (m > 0 && spans[i].first <= spans[m - 1].second) {
+            spans[m - 1].second = std::max(spans[m - 1].second, spans[i].second);
+        } else {
+            spans[m++] = spans[i];
+        }
+    }
+    return m;
+}
 
 }  // namespace
 
-// The pixels of rows [ry0, ry1) and columns [rx0, rx1) whose centres lie within `r` of the line
-// through `points`, set to the opaque `color`. Row by row, the spans of neighbouring segments are
-// merged before they are filled, so a pixel is written about once however dense the points.
-void fillRoundLine(uint32_t* pixels, int pitch, const engine::Vec2* points, int count, float r,
-                   bool lineStart, uint32_t color, int rx0, int ry0, int rx1, int ry1) {
-    constexpr int kMax = kLineRun + 1;
-    CapsuleRows segs[kMax];
-    int n = 0;
+// Row by row, the spans of the segments that reach the row are merged before they are filled,
+// so a pixel is written about once however dense the points. With smooth edges the spans filled
+// are those of the radius less half a pixel (fully covered); in the ring out to the radius plus
+// half a pixel the distance to the edge runs (nearly) linearly along the row, so a pixel's
+// coverage is where it lies between the two. The ring keeps, per pixel, the largest coverage of
+// any segment of the line, and is blended before the fully covered spans are filled over it.
+void fillRoundLine(uint32_t* pixels, int pitch, const RoundLine& line, int rx0, int ry0, int rx1,
+                   int ry1) {
+    const float r = line.radius;
+    const bool smooth = line.smooth;
+    const float outer = smooth ? r + 0.5f : r, inner = smooth ? r - 0.5f : r;
+    // Scratch of one band, per thread, kept from band to band.
+    thread_local std::vector<CapsuleRows> segsOf;
+    thread_local std::vector<int> orderOf, activeOf;
+    thread_local std::vector<std::pair<int, int>> spansOf, ringSpansOf;
+    thread_local std::vector<uint16_t> ringOf;
+    auto& segs = segsOf;
+    auto& order = orderOf;
+    auto& active = activeOf;
+    auto& spans = spansOf;
+    auto& ringSpans = ringSpansOf;
+    auto& ring = ringOf;
+    segs.clear();
     // Only the segments that reach these rows are set up.
-    float top = static_cast<float>(ry0) - r, bottom = static_cast<float>(ry1) + r;
+    float top = static_cast<float>(ry0) - outer, bottom = static_cast<float>(ry1) + outer;
     auto reaches = [&](engine::Vec2 a, engine::Vec2 b) {
         return std::max(a.y, b.y) >= top && std::min(a.y, b.y) <= bottom;
     };
-    if (count == 1 && reaches(points[0], points[0])) {
-        segs[n++] = CapsuleRows(points[0], points[0], r, true);
+    for (int k = 0; k < line.count; ++k) {
+        const LineRun& run = line.runs[k];
+        const engine::Vec2* points = run.points;
+        if (run.count == 1 && reaches(points[0], points[0]))
+            segs.emplace_back(points[0], points[0], outer, true);
+        for (int i = 0; i + 1 < run.count; ++i) {
+            if (reaches(points[i], points[i + 1]))
+                segs.emplace_back(points[i], points[i + 1], outer, run.lineStart && i == 0);
+        }
     }
-    for (int i = 0; i + 1 < count && n < kMax; ++i) {
-        if (reaches(points[i], points[i + 1]))
-            segs[n++] = CapsuleRows(points[i], points[i + 1], r, lineStart && i == 0);
-    }
+    const size_t n = segs.size();
     if (n == 0) return;
-    // A sweep down the rows keeps the segments that reach the current row, in line order, so
-    // that each row looks only at those and neighbours on the line merge.
-    int order[kMax], active[kMax];
-    for (int i = 0; i < n; ++i) {
-        int k = i;
-        for (; k > 0 && segs[order[k - 1]].ymin > segs[i].ymin; --k) order[k] = order[k - 1];
-        order[k] = i;
-    }
-    int next = 0, live = 0;
-    float r2 = r * r;
+    // A sweep down the rows keeps the segments that reach the current row.
+    order.resize(n);
+    for (size_t i = 0; i < n; ++i) order[i] = static_cast<int>(i);
+    std::sort(order.begin(), order.end(), [&](int a, int b) {
+        return segs[static_cast<size_t>(a)].ymin < segs[static_cast<size_t>(b)].ymin;
+    });
+    active.resize(n);
+    spans.resize(n);
+    ringSpans.resize(2 * n);
+    if (smooth && ring.size() < static_cast<size_t>(rx1)) ring.assign(static_cast<size_t>(rx1), 0);
+    size_t next = 0, live = 0;
     float left = static_cast<float>(rx0), right = static_cast<float>(rx1);
+    // A pixel is inside when its centre is; the clamp keeps the values where truncation is
+    // rounding down.
+    auto pixelSpan = [&](float xl, float xr, int& xs, int& xe) {
+        xs = static_cast<int>(std::clamp(xl + 0.5f, left, right));
+        xe = static_cast<int>(std::clamp(xr + 0.5f, left, right));
+        return xs < xe;
+    };
     for (int y = ry0; y < ry1; ++y) {
         float yc = static_cast<float>(y) + 0.5f;
-        int kept = 0;
-        for (int i = 0; i < live; ++i)
-            if (segs[active[i]].ymax >= yc) active[kept++] = active[i];
+        size_t kept = 0;
+        for (size_t i = 0; i < live; ++i)
+            if (segs[static_cast<size_t>(active[i])].ymax >= yc) active[kept++] = active[i];
         live = kept;
-        for (; next < n && segs[order[next]].ymin <= yc; ++next) {
-            int k = live++;
-            for (; k > 0 && active[k - 1] > order[next]; --k) active[k] = active[k - 1];
-            active[k] = order[next];
-        }
+        for (; next < n && segs[static_cast<size_t>(order[next])].ymin <= yc; ++next)
+            active[live++] = order[next];
         if (live == 0) {
             if (next == n) break;
             continue;
         }
         uint32_t* row = pixels + static_cast<ptrdiff_t>(y) * pitch;
-        int cs = 0, ce = 0;  // the span being gathered
-        for (int i = 0; i < live; ++i) {
-            const CapsuleRows& c = segs[active[i]];
-            if (yc > c.ymax) continue;
-            float xl = 1e30f, xr = -1e30f;
-            c.row(yc, r2, xl, xr);
-            if (xl > xr) continue;
-            // A pixel is inside when its centre is; the clamp keeps the values where truncation
-            // is rounding down.
-            int xs = static_cast<int>(std::clamp(xl + 0.5f, left, right));
-            int xe = static_cast<int>(std::clamp(xr + 0.5f, left, right));
-            if (xs >= xe) continue;
-            if (cs < ce && xs <= ce && xe >= cs) {
-                cs = std::min(cs, xs), ce = std::max(ce, xe);
+        int solidCount = 0, ringCount = 0;
+        for (size_t i = 0; i < live; ++i) {
+            const CapsuleRows& c = segs[static_cast<size_t>(active[i])];
+            float il = 1e30f, ir = -1e30f;
+            if (!smooth) {
+                c.row(yc, r, il, ir);
+                int is, ie;
+                if (il <= ir && pixelSpan(il, ir, is, ie)) spans[solidCount++] = {is, ie};
                 continue;
             }
-            if (cs < ce) std::fill(row + cs, row + ce, color);
-            cs = xs, ce = xe;
+            float ol = 1e30f, orr = -1e30f;
+            c.rows(yc, inner, outer, il, ir, ol, orr);
+            int os, oe;
+            if (!(ol <= orr) || !pixelSpan(ol, orr, os, oe)) continue;
+            int is = oe, ie = oe;
+            bool solid = inner > 0 && il <= ir && pixelSpan(il, ir, is, ie);
+            if (solid) spans[solidCount++] = {is, ie};
+            // Each ring pixel's coverage by its distance to this segment; the ring keeps the
+            // largest any segment gives.
+            auto measure = [&](int from, int to) {
+                for (int x = from; x < to; ++x) {
+                    float d = c.distance(static_cast<float>(x) + 0.5f, yc);
+                    auto v = static_cast<uint16_t>(std::clamp(r + 0.5f - d, 0.f, 1.f) * 256.f);
+                    uint16_t& slot = ring[static_cast<size_t>(x)];
+                    if (v > slot) slot = v;
+                }
+                ringSpans[ringCount++] = {from, to};
+            };
+            if (!solid) {
+                measure(os, oe);
+            } else {
+                if (os < is) measure(os, is);
+                if (ie < oe) measure(ie, oe);
+            }
         }
-        if (cs < ce) std::fill(row + cs, row + ce, color);
+        if (ringCount) {
+            ringCount = mergeSpans(ringSpans.data(), ringCount);
+            for (int i = 0; i < ringCount; ++i) {
+                for (int x = ringSpans[static_cast<size_t>(i)].first;
+                     x < ringSpans[static_cast<size_t>(i)].second; ++x) {
+                    uint32_t a = ring[static_cast<size_t>(x)];
+                    if (a == 0) continue;
+                    ring[static_cast<size_t>(x)] = 0;
+                    row[x] = a >= 256 ? line.color : over(scaled(line.color, a), row[x]);
+                }
+            }
+        }
+        // The fully covered spans go over the ring's blends.
+        solidCount = mergeSpans(spans.data(), solidCount);
+        for (int i = 0; i < solidCount; ++i) {
+            std::fill(row + spans[static_cast<size_t>(i)].first,
+                      row + spans[static_cast<size_t>(i)].second, line.color);
+        }
     }
 }
 

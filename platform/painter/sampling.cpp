@@ -75,36 +75,50 @@ Sampling samplingFor(const Affine& m, bool smooth) {
     return unit ? Sampling::Exact : smooth ? Sampling::Bilinear : Sampling::Nearest;
 }
 
-void exactColumns(const Affine& inverse, const Rect& source, int x0, int x1,
+bool exactColumns(const Affine& inverse, const Rect& source, int x0, int x1,
                   std::vector<int>& out) {
+    size_t first = out.size();
     for (int x = x0; x < x1; ++x) {
         int u =
             static_cast<int>(std::floor(inverse.a * (static_cast<float>(x) + 0.5f) + inverse.tx));
         out.push_back(u >= source.x && u < source.x + source.w ? u : -1);
     }
+    // Inside the part, the columns must run on by one texel a pixel (or back, mirrored) for a
+    // row to be copied as one run of texels.
+    int step = 0, previous = -1;
+    for (size_t i = first; i < out.size(); ++i) {
+        int u = out[i];
+        if (u < 0) continue;
+        if (previous >= 0) {
+            if (step == 0) step = u - previous;
+            if (u - previous != step || (step != 1 && step != -1)) return false;
+        }
+        previous = u;
+    }
+    return true;
 }
 
 namespace {
 
 /// Bilinear sample at texel coordinates in 16.16 fixed point, texel centres at +0.5; outside
-/// the texture reads as transparent, which is what softens the edges of a turned sprite.
-inline uint32_t sampleBilinear(const SoftTexture& t, const Rect& box, int32_t u, int32_t v) {
+/// the part `box` reads as transparent, which is what softens the edges of a turned sprite.
+/// The coordinates are 64-bit: a pixel of a thin, turned sprite's bounds can lie far from it.
+inline uint32_t sampleBilinear(const SoftTexture& t, const Rect& box, int64_t u, int64_t v) {
     u -= 0x8000;
     v -= 0x8000;
-    int x0 = u >> 16, y0 = v >> 16;
-    uint32_t fx = (static_cast<uint32_t>(u) >> 8) & 0xff,
-             fy = (static_cast<uint32_t>(v) >> 8) & 0xff;
-    auto at = [&](int x, int y) -> uint32_t {
+    int64_t x0 = u >> 16, y0 = v >> 16;
+    auto fx = static_cast<uint32_t>((u >> 8) & 0xff), fy = static_cast<uint32_t>((v >> 8) & 0xff);
+    auto at = [&](int64_t x, int64_t y) -> uint32_t {
         bool in = x >= box.x && y >= box.y && x < box.x + box.w && y < box.y + box.h;
-        return in ? *t.texel(x, y) : 0u;
+        return in ? *t.texel(static_cast<int>(x), static_cast<int>(y)) : 0u;
     };
     uint32_t top = lerpPixel(at(x0, y0), at(x0 + 1, y0), fx);
     uint32_t bottom = lerpPixel(at(x0, y0 + 1), at(x0 + 1, y0 + 1), fx);
     return lerpPixel(top, bottom, fy);
 }
 
-inline int32_t fixed(float v) {
-    return static_cast<int32_t>(std::lround(v * 65536.f));
+inline int64_t fixed(float v) {
+    return std::llround(std::clamp(v, -1e9f, 1e9f) * 65536.f);
 }
 
 /// Blends `n` texels from `src` (stepping by +1 or -1) over `dst`, tinted.
@@ -197,13 +211,13 @@ bool visibleSpans(const SoftTexture& t, const Rect& box, float u0, float du, flo
 #if defined(TIDEPOOL_PAINTER_SSE2)
 /// Bilinear sample where all four texels are inside, tinted and blended over `*dst`: the two
 /// texels of a row share one register, so both lerps and the blend run in 16-bit lanes.
-inline void bilinearOver(uint32_t* dst, const SoftTexture& t, int32_t u, int32_t v, __m128i factors,
+inline void bilinearOver(uint32_t* dst, const SoftTexture& t, int64_t u, int64_t v, __m128i factors,
                          bool white) {
     u -= 0x8000;
     v -= 0x8000;
-    int x0 = u >> 16, y0 = v >> 16;
-    auto fx = static_cast<short>((static_cast<uint32_t>(u) >> 8) & 0xff);
-    auto fy = static_cast<short>((static_cast<uint32_t>(v) >> 8) & 0xff);
+    auto x0 = static_cast<int>(u >> 16), y0 = static_cast<int>(v >> 16);
+    auto fx = static_cast<short>((u >> 8) & 0xff);
+    auto fy = static_cast<short>((v >> 8) & 0xff);
     const uint32_t* p = t.texel(x0, y0);
     const __m128i zero = _mm_setzero_si128();
     __m128i top = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)), zero);
@@ -225,12 +239,11 @@ inline void bilinearOver(uint32_t* dst, const SoftTexture& t, int32_t u, int32_t
 }
 #else
 /// Bilinear sample where all four texels are known to be inside the texture.
-inline uint32_t sampleInside(const SoftTexture& t, int32_t u, int32_t v) {
+inline uint32_t sampleInside(const SoftTexture& t, int64_t u, int64_t v) {
     u -= 0x8000;
     v -= 0x8000;
-    int x0 = u >> 16, y0 = v >> 16;
-    uint32_t fx = (static_cast<uint32_t>(u) >> 8) & 0xff,
-             fy = (static_cast<uint32_t>(v) >> 8) & 0xff;
+    auto x0 = static_cast<int>(u >> 16), y0 = static_cast<int>(v >> 16);
+    auto fx = static_cast<uint32_t>((u >> 8) & 0xff), fy = static_cast<uint32_t>((v >> 8) & 0xff);
     const uint32_t* p = t.texel(x0, y0);
     uint32_t top = lerpPixel(p[0], p[1], fx);
     uint32_t bottom = lerpPixel(p[t.stride()], p[t.stride() + 1], fx);
@@ -253,13 +266,21 @@ void drawImageRows(uint32_t* pixels, int pitch, const ImageRows& c, int y0, int 
         for (int y = y0; y < y1; ++y) {
             int v = static_cast<int>(std::floor(inv.d * (static_cast<float>(y) + 0.5f) + inv.ty));
             if (v < c.source.y || v >= c.source.y + c.source.h) continue;
-            uint32_t* dst = pixels + static_cast<ptrdiff_t>(y) * pitch + c.x0 + a;
-            const uint32_t* src = t.texel(cols[a], v);
-            copyRow(dst, src, b - a, step, c.tint);
+            uint32_t* dst = pixels + static_cast<ptrdiff_t>(y) * pitch + c.x0;
+            if (c.unitColumns) {
+                copyRow(dst + a, t.texel(cols[a], v), b - a, step, c.tint);
+                continue;
+            }
+            // A scale a hair off one repeats or skips a column somewhere along the row.
+            bool white = c.tint.white();
+            for (int i = a; i < b; ++i) {
+                uint32_t s = *t.texel(cols[i], v);
+                dst[i] = over(white ? s : tinted(s, c.tint), dst[i]);
+            }
         }
         return;
     }
-    int32_t du = fixed(inv.a), dv = fixed(inv.b);
+    int64_t du = fixed(inv.a), dv = fixed(inv.b);
     bool white = c.tint.white();
     bool bilinear = c.sampling == Sampling::Bilinear;
     const Rect& box = c.source;
@@ -288,9 +309,9 @@ void drawImageRows(uint32_t* pixels, int pitch, const ImageRows& c, int y0, int 
             // ends are checked the way the samples are taken (the texels of a
             // row's samples lie on a line, so ends inside keep all inside).
             auto inside = [&](int x) {
-                int32_t u = fixed(uf) + du * x - 0x8000;
-                int32_t v = fixed(vf) + dv * x - 0x8000;
-                int tx = u >> 16, ty = v >> 16;
+                int64_t u = fixed(uf) + du * x - 0x8000;
+                int64_t v = fixed(vf) + dv * x - 0x8000;
+                int64_t tx = u >> 16, ty = v >> 16;
                 return tx >= box.x && ty >= box.y && tx + 1 < box.x + box.w &&
                        ty + 1 < box.y + box.h;
             };
@@ -305,7 +326,7 @@ void drawImageRows(uint32_t* pixels, int pitch, const ImageRows& c, int y0, int 
             if (s) row[x] = over(white ? s : tinted(s, c.tint), row[x]);
         };
         auto pixelsOf = [&](int from, int to) {
-            int32_t u = fixed(uf) + du * from, v = fixed(vf) + dv * from;
+            int64_t u = fixed(uf) + du * from, v = fixed(vf) + dv * from;
             for (int x = from; x < to; ++x, u += du, v += dv) {
                 if (x >= ia && x < ib) {
                     int end = std::min(ib, to);
@@ -323,10 +344,10 @@ void drawImageRows(uint32_t* pixels, int pitch, const ImageRows& c, int y0, int 
                 if (bilinear) {
                     put(x, sampleBilinear(t, box, u, v));
                 } else {
-                    int tx = u >> 16, ty = v >> 16;
+                    int64_t tx = u >> 16, ty = v >> 16;
                     bool in =
                         tx >= box.x && ty >= box.y && tx < box.x + box.w && ty < box.y + box.h;
-                    put(x, in ? *t.texel(tx, ty) : 0u);
+                    put(x, in ? *t.texel(static_cast<int>(tx), static_cast<int>(ty)) : 0u);
                 }
             }
         };

@@ -57,10 +57,12 @@ struct ImageRows {
     Sampling sampling = Sampling::Exact;
     int x0 = 0, x1 = 0;            // target columns touched
     const int* columns = nullptr;  // exact copies: the texture column of each target column
+    bool unitColumns = true;       // ... stepping by one texel
 };
 
-/// The texture column of each target column in [x0, x1) of an exact copy, -1 outside `source`.
-void exactColumns(const engine::Affine& inverse, const Rect& source, int x0, int x1,
+/// The texture column of each target column in [x0, x1) of an exact copy, -1 outside `source`,
+/// appended to `out`. True when the columns inside step by one texel, so that a row is one run.
+bool exactColumns(const engine::Affine& inverse, const Rect& source, int x0, int x1,
                   std::vector<int>& out);
 
 /// Blends the image over the target rows [y0, y1); `pitch` in pixels.

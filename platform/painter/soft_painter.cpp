@@ -20,12 +20,14 @@ struct SoftPainter::Command {
     uint32_t color = 0;                  // premultiplied, for clears and fills
     Tint tint;
     const SoftTexture* texture = nullptr;
-    Rect source{};             // the texels that may be read
-    Affine inverse;            // target pixels to texture pixels
-    int first = 0, count = 0;  // vertices of triangles, points of a line, or the column table
-                               // of an exact copy
-    float radius = 0;          // round lines
-    bool lineStart = false;    // the run that begins the line draws the disc at its start
+    Rect source{};               // the texels that may be read
+    Affine inverse;              // target pixels to texture pixels
+    int first = 0, count = 0;    // vertices of triangles, points of a line, or the column table
+                                 // of an exact copy
+    float radius = 0;            // round lines
+    bool lineStart = false;      // the run that begins the line draws the disc at its start
+    bool unitColumns = true;     // an exact copy's columns step by one texel
+    bool continuesLine = false;  // a round line's run after the one before it in the queue
     /// Pixels that this command makes opaque whatever was under them (a clear, an opaque fill,
     /// an opaque picture copied one texel a pixel); empty for most.
     Rect covers{};
@@ -136,8 +138,8 @@ void SoftPainter::drawImage(PaintTexture* texture, const Rect& source, const Aff
     if (c.sampling == Sampling::Exact) {
         c.first = static_cast<int>(columns_.size());
         c.count = c.x1 - c.x0;
-        exactColumns(c.inverse, src, c.x0, c.x1, columns_);
-        if (t->opaque && c.tint.a == 256) c.covers = exactCover(c);
+        c.unitColumns = exactColumns(c.inverse, src, c.x0, c.x1, columns_);
+        if (t->opaque && c.tint.a == 256 && c.unitColumns) c.covers = exactCover(c);
     }
     commands_.push_back(c);
 }
@@ -181,6 +183,7 @@ bool SoftPainter::drawRoundLine(std::span<const engine::Vec2> points, float widt
     // runs share their end point.
     constexpr size_t kRun = kLineRun;
     size_t last = points.size() - 1;
+    bool pushed = false;
     for (size_t start = 0; start == 0 || start < last; start += kRun) {
         size_t end = std::min(last, start + kRun);
         float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
@@ -202,6 +205,9 @@ bool SoftPainter::drawRoundLine(std::span<const engine::Vec2> points, float widt
             linePoints_.resize(static_cast<size_t>(c.first));
         } else {
             c.x0 = b[0], c.y0 = b[1], c.x1 = b[2], c.y1 = b[3];
+            // The runs of one line follow each other in the queue and are drawn together.
+            c.continuesLine = pushed;
+            pushed = true;
             commands_.push_back(c);
         }
         if (end == last) break;
@@ -246,7 +252,8 @@ void SoftPainter::runRows(int ry0, int ry1) const {
     for (size_t i = first; i < commands_.size(); ++i) {
         const Command& c = commands_[i];
         int y0 = std::max(c.y0, ry0), y1 = std::min(c.y1, ry1);
-        if (y0 >= y1) continue;
+        // A line's later runs may reach rows its first does not.
+        if (y0 >= y1 && c.kind != Command::Kind::RoundLine) continue;
         switch (c.kind) {
             case Command::Kind::Clear:
             case Command::Kind::Fill: {
@@ -264,7 +271,7 @@ void SoftPainter::runRows(int ry0, int ry1) const {
             case Command::Kind::Image:
                 drawImageRows(pixels, pitch,
                               {c.texture, c.source, c.inverse, c.tint, c.sampling, c.x0, c.x1,
-                               columns_.data() + c.first},
+                               columns_.data() + c.first, c.unitColumns},
                               y0, y1);
                 break;
             case Command::Kind::Triangles:
@@ -273,10 +280,30 @@ void SoftPainter::runRows(int ry0, int ry1) const {
                                  y0, c.x1, y1);
                 }
                 break;
-            case Command::Kind::RoundLine:
-                fillRoundLine(pixels, pitch, linePoints_.data() + c.first, c.count, c.radius,
-                              c.lineStart, c.color, c.x0, y0, c.x1, y1);
+            case Command::Kind::RoundLine: {
+                if (c.continuesLine) break;  // drawn with the line's first run
+                // The line's runs that reach these rows, drawn as one.
+                thread_local std::vector<LineRun> runs;
+                runs.clear();
+                // The runs' boxes all lie within the clip the line was queued with, and so does
+                // the box round them.
+                int lx0 = target_->width, ly0 = ry1, lx1 = 0, ly1 = ry0;
+                for (const Command* d = &c; d != commands_.data() + commands_.size(); ++d) {
+                    if (d != &c && !(d->kind == Command::Kind::RoundLine && d->continuesLine))
+                        break;
+                    int dy0 = std::max(d->y0, ry0), dy1 = std::min(d->y1, ry1);
+                    if (dy0 >= dy1) continue;
+                    lx0 = std::min(lx0, d->x0), lx1 = std::max(lx1, d->x1);
+                    ly0 = std::min(ly0, dy0), ly1 = std::max(ly1, dy1);
+                    runs.push_back({linePoints_.data() + d->first, d->count, d->lineStart});
+                }
+                if (runs.empty()) break;
+                fillRoundLine(
+                    pixels, pitch,
+                    {runs.data(), static_cast<int>(runs.size()), c.radius, c.color, smoothLines_},
+                    lx0, ly0, lx1, ly1);
                 break;
+            }
         }
     }
 }

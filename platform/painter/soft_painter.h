@@ -23,6 +23,8 @@ public:
     ~SoftPainter() override;
     /// Draws into another image from now on; the queue must have been flushed.
     void setTarget(Image* target) { target_ = target; }
+    /// The threads drawing runs on, for other work on the frame between draws (its PNG).
+    BandPool& bands() { return *pool_; }
 
     PaintTexture* createTexture(Image argb, bool smooth) override;
     void destroyTexture(PaintTexture* texture) override;
@@ -33,8 +35,11 @@ public:
                    Color tint) override;
     void drawTriangles(const Vertex* vertices, int count, const int* indices,
                        int indexCount) override;
-    /// Draws opaque lines as capsules, row by row, without triangles.
+    /// Draws opaque lines as capsules, row by row, without triangles, with antialiased edges.
     bool drawRoundLine(std::span<const engine::Vec2> points, float width, Color color) override;
+    /// Round lines with hard edges (every pixel whose centre is within the width) when false:
+    /// for comparing the cost of the smooth ones.
+    void setSmoothLines(bool smooth) { smoothLines_ = smooth; }
     void flush() override;
 
     struct Command;
@@ -52,6 +57,7 @@ private:
     std::vector<engine::Vec2> linePoints_;
     std::vector<int> columns_;
     bool clipping_ = false;
+    bool smoothLines_ = true;
     Rect clip_{};
 };
 

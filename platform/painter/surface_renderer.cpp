@@ -67,7 +67,7 @@ void SurfaceRenderer::render(const engine::DrawList& frame) {
 
 bool SurfaceRenderer::writePng(const std::string& path) {
     lastError_.clear();
-    return writePngAtomically(image_, path, &lastError_);
+    return writePngAtomically(image_, path, &lastError_, painter_ ? &painter_->bands() : nullptr);
 }
 
 engine::Vec2 SurfaceRenderer::size() const {

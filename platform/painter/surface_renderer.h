@@ -47,6 +47,8 @@ public:
     size_t textureBytes() const { return canvas_ ? canvas_->textureBytes() : 0; }
     /// The pixel at (x, y) from the top left of the last frame; transparent outside.
     Rgba pixel(int x, int y) const;
+    /// The painter drawing the frames, until the next render of another size.
+    SoftPainter& painter() { return *painter_; }
     /// The image drawn into (ARGB8888), valid until the next render of another size.
     const Image& image() const { return image_; }
 

@@ -2,6 +2,7 @@
 // answering a friend who rings in, and letting the phone ring out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,11 +17,18 @@ using activities::CallingViewCS;
 namespace {
 
 struct Phone {
+    static testkit::GameOptions options(uint64_t seed, testkit::Frames frames) {
+        testkit::GameOptions o = testkit::GameOptions::seeded(seed);
+        o.frames = frames;
+        return o;
+    }
+
     testkit::Game game;
     CallingViewCS* view = nullptr;
     double start = 0;
 
-    explicit Phone(uint64_t seed = 12345) : game(testkit::GameOptions::seeded(seed)) {
+    explicit Phone(uint64_t seed = 12345, testkit::Frames frames = testkit::Frames::None)
+        : game(options(seed, frames)) {
         game.loadScreen("CallingView");
         view = game.findComponent<CallingViewCS>();
         start = game.now();
@@ -310,4 +318,26 @@ TEST(Calling, TheFriendIsChosenAtRandomWhateverTheNumber) {
         friends.insert(p.view->currentCharIndex);
     }
     EXPECT_GE(friends.size(), 3u);
+}
+
+// The shake turns the whole phone by small angles, through upright and back, every frame: the
+// painter's sampler meets every tiny turn there (the sanitizer build watches its reads).
+TEST(Calling, TheRingingPhoneShakesWhileEveryFrameIsDrawn) {
+    Phone p(12345, testkit::Frames::Captured);
+    ASSERT_TRUE(p.game.drawing()) << p.game.drawingError();
+    p.key(7);
+    p.until(8.05);
+    ASSERT_TRUE(p.view->inCommingCall);
+    p.game.backend().setRenderEveryFrame(true);
+    float least = 0, most = 0;
+    for (int i = 0; i < 240; ++i) {
+        p.game.frame();
+        least = std::min(least, p.tilt());
+        most = std::max(most, p.tilt());
+    }
+    EXPECT_LT(least, -1.f);
+    EXPECT_GT(most, 1.f);
+    testkit::Image shot = p.game.shot();
+    EXPECT_EQ(shot.width, 1080);
+    EXPECT_EQ(p.game.errorCount(), 0u);
 }

@@ -334,10 +334,12 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // A scribble of one opaque colour: every pixel whose centre is nearer to the line than half its
-// width is painted, and no pixel farther away, with round caps and joins, however the line turns
-// or doubles back (short, long, horizontal, vertical and repeated points included), and for
-// lines long enough to be drawn in several runs.
-TEST_F(RenderTest, OpaqueRoundLinesCoverExactlyTheirWidth) {
+// width less half a pixel is painted, no pixel farther than half its width and half a pixel, and
+// the pixels of the rim between take the colour by how near they are (an antialiased edge); with
+// round caps and joins, however the line turns or doubles back (short, long, horizontal,
+// vertical and repeated points included), and for lines long enough to be drawn in several runs,
+// whose shared rims are blended once. Two lines blend over each other.
+TEST_F(RenderTest, OpaqueRoundLinesCoverTheirWidthWithSmoothEdges) {
     std::vector<Vec2> points = {{-1.5f, 0},    {-1.5f, 0},     {-1.2f, 0.05f}, {-1.2f, 0.8f},
                                 {-0.4f, 0.8f}, {-0.35f, 0.1f}, {0.3f, -0.6f},  {0.31f, -0.6f},
                                 {1.2f, 0.4f},  {0.2f, 0.45f},  {1.4f, 0.5f}};
@@ -353,33 +355,44 @@ TEST_F(RenderTest, OpaqueRoundLinesCoverExactlyTheirWidth) {
         list.items.push_back(lineItem(line, width, std::vector<Color>(line.size(), coral), 8));
     draw(list);
 
-    auto distance = [&](Vec2 p) {
+    // Pixels from the line's rim, outwards.
+    auto rim = [&](const std::vector<Vec2>& line, Vec2 p) {
         float best = 1e9f;
-        for (const auto& line : {points, hook}) {
-            for (size_t i = 0; i + 1 < line.size(); ++i) {
-                Vec2 a = line[i], d = line[i + 1] - a;
-                float l2 = engine::dot(d, d);
-                float t = l2 > 0 ? std::clamp(engine::dot(p - a, d) / l2, 0.f, 1.f) : 0;
-                best = std::min(best, (p - (a + d * t)).length());
-            }
+        for (size_t i = 0; i + 1 < line.size(); ++i) {
+            Vec2 a = line[i], d = line[i + 1] - a;
+            float l2 = engine::dot(d, d);
+            float t = l2 > 0 ? std::clamp(engine::dot(p - a, d) / l2, 0.f, 1.f) : 0;
+            best = std::min(best, (p - (a + d * t)).length());
         }
-        return best;
+        return (best - width / 2) * 150;
     };
-    int checked = 0;
+    auto share = [](float rim) { return std::clamp(0.5f - rim, 0.f, 1.f); };
+    Rgba full = rgba(coral);
+    int inside = 0, edge = 0;
     for (int y = pixelOf({0, 1.2f}).second; y < pixelOf({0, -1.8f}).second; ++y) {
         for (int x = pixelOf({-1.8f, 0}).first; x < pixelOf({1.8f, 0}).first; ++x) {
             // The centre of pixel (x, y) in world units.
             Vec2 c{(static_cast<float>(x) + 0.5f) / 150 - 3.6f,
                    6.4f - (static_cast<float>(y) + 0.5f) / 150};
-            float d = distance(c) - width / 2;
-            if (std::abs(d) < 0.01f / 150) continue;  // on the rim: either is right
-            bool painted = renderer->pixel(x, y) == rgba(coral);
-            ASSERT_EQ(painted, d < 0)
-                << "pixel " << x << ", " << y << " at " << d * 150 << " px from the rim";
-            ++checked;
+            float a = 1 - (1 - share(rim(points, c))) * (1 - share(rim(hook, c)));
+            Rgba want{static_cast<uint8_t>(std::lround(full.r * a)),
+                      static_cast<uint8_t>(std::lround(full.g * a)),
+                      static_cast<uint8_t>(std::lround(full.b * a)), 255};
+            Rgba got = renderer->pixel(x, y);
+            if (a >= 1) {
+                ASSERT_EQ(got, full) << "pixel " << x << ", " << y;
+                ++inside;
+            } else if (a <= 0) {
+                ASSERT_EQ(got, kBlack) << "pixel " << x << ", " << y;
+            } else {
+                ASSERT_TRUE(near(got, want, 3))
+                    << "pixel " << x << ", " << y << " at " << rim(points, c) << " px from the rim";
+                ++edge;
+            }
         }
     }
-    EXPECT_GT(checked, 100000);
+    EXPECT_GT(inside, 50000);
+    EXPECT_GT(edge, 3000);
 }
 
 TEST_F(RenderTest, ARoundLineOfOnePointIsADot) {

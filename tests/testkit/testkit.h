@@ -18,7 +18,7 @@
 namespace testkit {
 
 /// Which frames the game draws. Headless frames cost nothing until drawn, so most tests draw none;
-/// drawing goes through the desktop backend's software painter, the code a player's screen runs.
+/// drawing goes through the software painter (platform/painter), the code a player's screen runs.
 enum class Frames {
     /// Nothing is drawn and a capture fails with its error line, as when the screen cannot be
     /// read back.
@@ -34,8 +34,7 @@ struct GameOptions {
     uint64_t seed = 12345;
     bool registerScreens = true;
     bool traceAudio = true;
-    /// Drawing needs the desktop backend linked into the tests; without it nothing is drawn and
-    /// `Game::drawing()` says why.
+    /// When the renderer cannot be made, nothing is drawn and `Game::drawingError()` says why.
     Frames frames = Frames::None;
     /// Keeps the data folder of an earlier game (a restart).
     std::string dataDir;

@@ -1,0 +1,131 @@
+// The software painter's image sampling reads only the texels of the part it was asked to draw:
+// whatever the turn, scale or flip, and wherever that part lies on the texture. The texels
+// around the part are red and the part is green, so a read outside the part shows as red; a
+// read outside the texture is caught by the sanitizer build, which runs these too.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/painter/soft_painter.h"
+
+namespace {
+
+using engine::Affine;
+using painter::Image;
+using painter::Rect;
+
+struct Transform {
+    const char* name;
+    float degrees;
+    float sx, sy;          // negative flips
+    float dx = 0, dy = 0;  // sub-pixel offsets of the centre
+};
+
+const Transform kTransforms[] = {
+    {"upright", 0, 1, 1},
+    {"upright, half a pixel off", 0, 1, 1, 0.5f, 0.5f},
+    {"flipped across", 0, -1, 1},
+    {"flipped upside down", 0, 1, -1, 0.25f, 0.75f},
+    {"flipped both ways", 0, -1, -1},
+    {"a hair under one", 0, 0.9995f, 0.9995f},
+    {"a hair under one, offset", 0, 0.9992f, 1.0007f, 0.3f, 0.6f},
+    {"a hair over one", 0, 1.0009f, 1.0009f},
+    {"a hair under one, flipped", 0, -0.9995f, 0.9995f, 0.4f, 0},
+    {"tiny turn", 0.01f, 1, 1},
+    {"tiny turn back", -0.04f, 1, 1, 0.5f, 0.2f},
+    {"shake", 2, 1, 1},
+    {"shake back", -2, 1, 1, 0.3f, 0.7f},
+    {"shake, flipped", 1.3f, -1, 1},
+    {"eighth turn", 45, 1, 1},
+    {"near a quarter", 89.99f, 1, 1},
+    {"quarter", 90, 1, 1},
+    {"past a quarter", 90.02f, 1, 1, 0.5f, 0.5f},
+    {"half turn", 180, 1, 1},
+    {"magnified", 0, 2.5f, 2.5f},
+    {"magnified and turned", 30, 3.7f, 1.9f},
+    {"shrunk", 0, 0.37f, 0.37f},
+    {"shrunk and turned", -63, 0.41f, 0.23f},
+    {"sub-pixel", 12, 0.05f, 0.05f},
+    {"sub-pixel, flat", 0, 0.02f, 0.5f},
+    {"stretched thin", 77, 6, 0.01f},
+};
+
+struct Texture {
+    const char* name;
+    int width, height;
+    Rect part;
+};
+
+const Texture kTextures[] = {
+    {"whole odd", 37, 23, {0, 0, 37, 23}},     {"bottom right corner", 41, 29, {30, 21, 11, 8}},
+    {"last row", 33, 17, {0, 16, 33, 1}},      {"last column", 19, 31, {18, 0, 1, 31}},
+    {"middle", 45, 45, {10, 12, 21, 19}},      {"one texel", 7, 5, {6, 4, 1, 1}},
+    {"top edge, wide", 101, 9, {3, 0, 97, 4}},
+};
+
+constexpr uint32_t kRed = 0xffff0000u, kGreen = 0xff00ff00u;
+
+Image texture(const Texture& t) {
+    Image image(t.width, t.height, kRed);
+    for (int y = t.part.y; y < t.part.y + t.part.h; ++y) {
+        for (int x = t.part.x; x < t.part.x + t.part.w; ++x) {
+            // A ramp of alpha, so blended and exact texels differ from one another.
+            uint32_t alpha = 128 + static_cast<uint32_t>((x * 7 + y * 13) % 128);
+            image.row(y)[x] = (alpha << 24) | (kGreen & 0xffffffu);
+        }
+    }
+    return image;
+}
+
+// Texture pixels to target pixels: the part's centre lands on the target's centre (plus the
+// offsets), turned and scaled about it.
+Affine placed(const Transform& tf, const Rect& part, float targetSize) {
+    float cx = static_cast<float>(part.x) + static_cast<float>(part.w) / 2;
+    float cy = static_cast<float>(part.y) + static_cast<float>(part.h) / 2;
+    Affine toOrigin{1, 0, 0, 1, -cx, -cy};
+    Affine scale{tf.sx, 0, 0, tf.sy, 0, 0};
+    Affine turn = Affine::trs({targetSize / 2 + tf.dx, targetSize / 2 + tf.dy}, tf.degrees, {1, 1});
+    return turn * scale * toOrigin;
+}
+
+TEST(Sampling, EveryTransformReadsOnlyThePartItDraws) {
+    constexpr int kSize = 160;
+    Image target(kSize, kSize);
+    painter::SoftPainter painter(&target, 2);
+    for (const Texture& tex : kTextures) {
+        Image pixels = texture(tex);
+        for (bool smooth : {true, false}) {
+            painter::PaintTexture* t = painter.createTexture(pixels, smooth);
+            ASSERT_NE(t, nullptr);
+            for (const Transform& tf : kTransforms) {
+                for (painter::Color tint :
+                     {painter::Color{255, 255, 255, 255}, painter::Color{200, 255, 90, 140}}) {
+                    painter.clear({0, 0, 0, 255});
+                    painter.drawImage(t, tex.part, placed(tf, tex.part, kSize), tint);
+                    painter.flush();
+                    int red = 0, green = 0;
+                    for (uint32_t p : target.pixels) {
+                        red += ((p >> 16) & 0xff) != 0;
+                        green += ((p >> 8) & 0xff) != 0;
+                    }
+                    std::string what = std::string(tex.name) + ", " + tf.name +
+                                       (smooth ? ", smooth" : ", sharp") +
+                                       (tint.a == 255 ? "" : ", tinted");
+                    EXPECT_EQ(red, 0) << what << ": texels outside the part were read";
+                    // Anything at least two pixels across each way covers a pixel's centre.
+                    float across = std::min(std::abs(tf.sx) * static_cast<float>(tex.part.w),
+                                            std::abs(tf.sy) * static_cast<float>(tex.part.h));
+                    if (across >= 2) {
+                        EXPECT_GT(green, 0) << what << ": the part is not drawn";
+                    }
+                }
+            }
+            painter.destroyTexture(t);
+        }
+    }
+}
+
+}  // namespace
