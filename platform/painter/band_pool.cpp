@@ -1,5 +1,11 @@
 #include "platform/painter/band_pool.h"
 
+#include <algorithm>
+
+#if defined(__linux__)
+#include <sched.h>
+#endif
+
 namespace painter {
 
 BandPool::BandPool(int threads) {
@@ -15,8 +21,36 @@ BandPool::~BandPool() {
     for (auto& t : workers_) t.join();
 }
 
+int BandPool::availableCores() {
+#if defined(__linux__)
+    // The standard library counts the machine's cores, also for a process pinned to two of them,
+    // whose extra threads would only take turns.
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(CPU_COUNT(&set), 1);
+#endif
+    return static_cast<int>(std::max(std::thread::hardware_concurrency(), 1u));
+}
+
+void BandPool::runJobs(uint32_t generation, const std::function<void(int)>& job, int count) {
+    uint64_t ticket = next_.load();
+    for (;;) {
+        auto index = static_cast<uint32_t>(ticket);
+        if (static_cast<uint32_t>(ticket >> 32) != generation ||
+            index >= static_cast<uint32_t>(count))
+            return;
+        if (!next_.compare_exchange_weak(ticket, ticket + 1)) continue;
+        job(static_cast<int>(index));
+        if (unfinished_.fetch_sub(1) == 1) {
+            // The lock orders this against the caller's check, so its wake-up is not lost.
+            std::lock_guard lock(mutex_);
+            done_.notify_one();
+        }
+        ticket = next_.load();
+    }
+}
+
 void BandPool::work() {
-    uint64_t seen = 0;
+    uint32_t seen = 0;
     for (;;) {
         std::unique_lock lock(mutex_);
         wake_.wait(lock, [&] { return stop_ || generation_ != seen; });
@@ -25,30 +59,28 @@ void BandPool::work() {
         const auto* job = job_;
         int count = count_;
         lock.unlock();
-        for (int i; (i = next_.fetch_add(1)) < count;) (*job)(i);
-        lock.lock();
-        // Every worker reports for every run, so none can wake late into the next one.
-        if (++finished_ == workers_.size()) done_.notify_one();
+        runJobs(seen, *job, count);
     }
 }
 
 void BandPool::run(int count, const std::function<void(int)>& job) {
-    if (workers_.empty()) {
+    if (workers_.empty() || count <= 1) {
         for (int i = 0; i < count; ++i) job(i);
         return;
     }
+    uint32_t generation;
     {
         std::lock_guard lock(mutex_);
+        generation = ++generation_;
         job_ = &job;
         count_ = count;
-        next_ = 0;
-        finished_ = 0;
-        ++generation_;
+        unfinished_ = count;
+        next_ = uint64_t{generation} << 32;
     }
     wake_.notify_all();
-    for (int i; (i = next_.fetch_add(1)) < count;) job(i);
+    runJobs(generation, job, count);
     std::unique_lock lock(mutex_);
-    done_.wait(lock, [&] { return finished_ == workers_.size(); });
+    done_.wait(lock, [&] { return unfinished_.load() == 0; });
 }
 
 }  // namespace painter

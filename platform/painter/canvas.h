@@ -35,6 +35,8 @@ public:
     /// Clears to the list's background and draws its items on a target of `target` pixels;
     /// the painter is flushed, so the pixels are there when it returns.
     void draw(const engine::DrawList& list, engine::Vec2 target);
+    /// Bytes held in sprite textures now (text is not counted).
+    size_t textureBytes() const { return textures_.bytes(); }
 
     /// The parts of a `target`-sized frame of `list` that differ from the last list given here
     /// or to `drawChanges` (the whole target for the first), as a few rectangles; none when

@@ -14,13 +14,16 @@ class PaintTexture {
 public:
     virtual ~PaintTexture() = default;
     int width = 0, height = 0;
+    /// Memory the painter holds for it (a texture may keep less than its whole image).
+    size_t bytes = 0;
 };
 
 class Painter {
 public:
     virtual ~Painter() = default;
-    /// A texture from an image of straight alpha; `smooth` filters it linearly.
-    virtual PaintTexture* createTexture(const Image& argb, bool smooth) = 0;
+    /// A texture from an image of straight alpha; `smooth` filters it linearly. An image moved
+    /// in may become the texture's pixels, sparing a copy as large as a backdrop.
+    virtual PaintTexture* createTexture(Image argb, bool smooth) = 0;
     virtual void destroyTexture(PaintTexture* texture) = 0;
     /// Fills the whole target, ignoring the clip rectangle.
     virtual void clear(Color color) = 0;

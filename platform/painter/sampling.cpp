@@ -8,36 +8,62 @@ namespace painter {
 
 using engine::Affine;
 
-SoftTexture* makeSoftTexture(const Image& argb, bool smooth) {
+SoftTexture* makeSoftTexture(Image argb, bool smooth, bool whole) {
     if (argb.empty() || argb.pixels.size() < static_cast<size_t>(argb.width) * argb.height)
         return nullptr;
     auto* t = new SoftTexture();
     t->width = argb.width;
     t->height = argb.height;
     t->smooth = smooth;
-    t->pixels.resize(argb.pixels.size());
-    std::transform(argb.pixels.begin(), argb.pixels.end(), t->pixels.begin(),
-                   [](uint32_t p) { return premultiplied(p); });
-    int x0 = t->width, y0 = t->height, x1 = 0, y1 = 0;
-    t->rowRuns.reserve(static_cast<size_t>(t->height) + 1);
-    for (int y = 0; y < t->height; ++y) {
+    int x0 = argb.width, y0 = argb.height, x1 = 0, y1 = 0;
+    for (int y = 0; y < argb.height; ++y) {
+        const uint32_t* row = argb.row(y);
+        int first = 0, last = argb.width;
+        while (first < last && row[first] >> 24 == 0) ++first;
+        while (last > first && row[last - 1] >> 24 == 0) --last;
+        if (first == last) continue;
+        x0 = std::min(x0, first), x1 = std::max(x1, last);
+        y0 = std::min(y0, y), y1 = y + 1;
+    }
+    if (x0 >= x1) return t;  // nothing visible: nothing to keep
+    t->visible = {x0, y0, x1 - x0, y1 - y0};
+    t->kept = whole ? Rect{0, 0, argb.width, argb.height} : t->visible;
+    const Rect& k = t->kept;
+    t->rowRuns.reserve(static_cast<size_t>(t->visible.h) + 1);
+    for (int y = y0; y < y1; ++y) {
+        const uint32_t* row = argb.row(y);
         t->rowRuns.push_back(static_cast<int32_t>(t->runs.size()));
-        const uint32_t* row = t->pixels.data() + static_cast<ptrdiff_t>(y) * t->width;
-        for (int x = 0; x < t->width;) {
+        for (int x = x0; x < x1;) {
             if (row[x] >> 24 == 0) {
                 ++x;
                 continue;
             }
             int start = x;
-            while (x < t->width && row[x] >> 24 != 0) ++x;
+            while (x < x1 && row[x] >> 24 != 0) ++x;
             t->runs.push_back(start);
             t->runs.push_back(x);
-            x0 = std::min(x0, start), x1 = std::max(x1, x);
-            y0 = std::min(y0, y), y1 = std::max(y1, y + 1);
         }
     }
     t->rowRuns.push_back(static_cast<int32_t>(t->runs.size()));
-    if (x0 < x1) t->visible = {x0, y0, x1 - x0, y1 - y0};
+    t->opaque = true;
+    for (int y = k.y; y < k.y + k.h && t->opaque; ++y) {
+        const uint32_t* row = argb.row(y) + k.x;
+        t->opaque = std::all_of(row, row + k.w, [](uint32_t p) { return p >> 24 == 255; });
+    }
+    if (k.w == argb.width && k.h == argb.height) {
+        // Nothing to cut (a backdrop): the image itself becomes the texture.
+        for (uint32_t& p : argb.pixels) p = premultiplied(p);
+        t->pixels = std::move(argb.pixels);
+    } else {
+        t->pixels.resize(static_cast<size_t>(k.w) * k.h);
+        for (int y = k.y; y < k.y + k.h; ++y) {
+            const uint32_t* row = argb.row(y) + k.x;
+            std::transform(row, row + k.w, t->pixels.data() + static_cast<ptrdiff_t>(y - k.y) * k.w,
+                           [](uint32_t p) { return premultiplied(p); });
+        }
+    }
+    t->bytes = t->pixels.size() * sizeof(uint32_t) +
+               (t->rowRuns.size() + t->runs.size()) * sizeof(int32_t);
     return t;
 }
 
@@ -82,10 +108,9 @@ inline uint32_t sampleBilinear(const SoftTexture& t, const Rect& box, int64_t u,
     v -= 0x8000;
     int64_t x0 = u >> 16, y0 = v >> 16;
     auto fx = static_cast<uint32_t>((u >> 8) & 0xff), fy = static_cast<uint32_t>((v >> 8) & 0xff);
-    const uint32_t* px = t.pixels.data();
     auto at = [&](int64_t x, int64_t y) -> uint32_t {
         bool in = x >= box.x && y >= box.y && x < box.x + box.w && y < box.y + box.h;
-        return in ? px[y * t.width + x] : 0u;
+        return in ? *t.texel(static_cast<int>(x), static_cast<int>(y)) : 0u;
     };
     uint32_t top = lerpPixel(at(x0, y0), at(x0 + 1, y0), fx);
     uint32_t bottom = lerpPixel(at(x0, y0 + 1), at(x0 + 1, y0 + 1), fx);
@@ -154,7 +179,8 @@ bool visibleSpans(const SoftTexture& t, const Rect& box, float u0, float du, flo
     for (int k = 0; k < (rowB != rowA ? 2 : 1); ++k) {
         int y = rows[k];
         if (y < box.y || y >= box.y + box.h) continue;
-        for (int i = t.rowRuns[y]; i < t.rowRuns[y + 1]; i += 2) {
+        int r = y - t.visible.y;
+        for (int i = t.rowRuns[r]; i < t.rowRuns[r + 1]; i += 2) {
             // A texel reaches the pixels whose sample lies within one texel of it.
             int from = a, to = b;
             span(u0, du, static_cast<float>(t.runs[i]) - 1, static_cast<float>(t.runs[i + 1]) + 1,
@@ -192,11 +218,11 @@ inline void bilinearOver(uint32_t* dst, const SoftTexture& t, int64_t u, int64_t
     auto x0 = static_cast<int>(u >> 16), y0 = static_cast<int>(v >> 16);
     auto fx = static_cast<short>((u >> 8) & 0xff);
     auto fy = static_cast<short>((v >> 8) & 0xff);
-    const uint32_t* p = t.pixels.data() + static_cast<ptrdiff_t>(y0) * t.width + x0;
+    const uint32_t* p = t.texel(x0, y0);
     const __m128i zero = _mm_setzero_si128();
     __m128i top = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)), zero);
     __m128i bottom =
-        _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + t.width)), zero);
+        _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + t.stride())), zero);
     __m128i rows = _mm_srli_epi16(
         _mm_add_epi16(_mm_mullo_epi16(top, _mm_set1_epi16(static_cast<short>(256 - fy))),
                       _mm_mullo_epi16(bottom, _mm_set1_epi16(fy))),
@@ -218,9 +244,9 @@ inline uint32_t sampleInside(const SoftTexture& t, int64_t u, int64_t v) {
     v -= 0x8000;
     auto x0 = static_cast<int>(u >> 16), y0 = static_cast<int>(v >> 16);
     auto fx = static_cast<uint32_t>((u >> 8) & 0xff), fy = static_cast<uint32_t>((v >> 8) & 0xff);
-    const uint32_t* p = t.pixels.data() + static_cast<ptrdiff_t>(y0) * t.width + x0;
+    const uint32_t* p = t.texel(x0, y0);
     uint32_t top = lerpPixel(p[0], p[1], fx);
-    uint32_t bottom = lerpPixel(p[t.width], p[t.width + 1], fx);
+    uint32_t bottom = lerpPixel(p[t.stride()], p[t.stride() + 1], fx);
     return lerpPixel(top, bottom, fy);
 }
 #endif
@@ -241,15 +267,14 @@ void drawImageRows(uint32_t* pixels, int pitch, const ImageRows& c, int y0, int 
             int v = static_cast<int>(std::floor(inv.d * (static_cast<float>(y) + 0.5f) + inv.ty));
             if (v < c.source.y || v >= c.source.y + c.source.h) continue;
             uint32_t* dst = pixels + static_cast<ptrdiff_t>(y) * pitch + c.x0;
-            const uint32_t* src = t.pixels.data() + static_cast<ptrdiff_t>(v) * t.width;
             if (c.unitColumns) {
-                copyRow(dst + a, src + cols[a], b - a, step, c.tint);
+                copyRow(dst + a, t.texel(cols[a], v), b - a, step, c.tint);
                 continue;
             }
             // A scale a hair off one repeats or skips a column somewhere along the row.
             bool white = c.tint.white();
             for (int i = a; i < b; ++i) {
-                uint32_t s = src[cols[i]];
+                uint32_t s = *t.texel(cols[i], v);
                 dst[i] = over(white ? s : tinted(s, c.tint), dst[i]);
             }
         }
@@ -322,7 +347,7 @@ void drawImageRows(uint32_t* pixels, int pitch, const ImageRows& c, int y0, int 
                     int64_t tx = u >> 16, ty = v >> 16;
                     bool in =
                         tx >= box.x && ty >= box.y && tx < box.x + box.w && ty < box.y + box.h;
-                    put(x, in ? t.pixels[static_cast<size_t>(ty) * t.width + tx] : 0u);
+                    put(x, in ? *t.texel(static_cast<int>(tx), static_cast<int>(ty)) : 0u);
                 }
             }
         };

@@ -15,18 +15,33 @@
 
 namespace painter {
 
+/// A texture keeps only its visible texels: a layer of a picture is often a small shape on a
+/// canvas of the whole picture (a colouring page's regions), and the clear margins would cost
+/// four bytes a texel. Coordinates stay those of the whole texture (`width` × `height`), so the
+/// sampling is the same as on the whole image.
 struct SoftTexture : PaintTexture {
-    std::vector<uint32_t> pixels;  // premultiplied ARGB, rows from the top
+    /// Premultiplied ARGB of the texels inside `kept`, rows from the top.
+    std::vector<uint32_t> pixels;
+    Rect kept{};
     bool smooth = true;
-    /// The texels that are not fully transparent; nothing outside them can show.
+    /// Every kept texel is opaque (a backdrop): a copy of it hides what was under it.
+    bool opaque = false;
+    /// The texels that are not fully transparent (inside `kept`); nothing outside them can show.
     Rect visible{};
-    /// The runs of such texels in each row: row y has the [start, end) pairs from
-    /// runs[rowRuns[y]] up to runs[rowRuns[y + 1]].
+    /// The runs of such texels in each visible row: row y has the [start, end) pairs from
+    /// runs[rowRuns[y - visible.y]] up to runs[rowRuns[y - visible.y + 1]].
     std::vector<int32_t> rowRuns, runs;
+
+    /// The texel (x, y), which must lie inside `kept`; the one below is `stride()` further on.
+    const uint32_t* texel(int x, int y) const {
+        return pixels.data() + static_cast<ptrdiff_t>(y - kept.y) * kept.w + (x - kept.x);
+    }
+    int stride() const { return kept.w; }
 };
 
-/// The premultiplied texture of a straight-alpha image, with its visible runs.
-SoftTexture* makeSoftTexture(const Image& argb, bool smooth);
+/// The premultiplied texture of a straight-alpha image, with its visible runs; it keeps the
+/// visible texels only, or all of them with `whole` (which draws the same, in more memory).
+SoftTexture* makeSoftTexture(Image argb, bool smooth, bool whole = false);
 
 enum class Sampling : uint8_t { Exact, Nearest, Bilinear };
 

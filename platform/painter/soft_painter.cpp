@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/painter/blend.h"
 #include "platform/painter/round_line.h"
@@ -28,19 +29,22 @@ struct SoftPainter::Command {
     bool lineStart = false;      // the run that begins the line draws the disc at its start
     bool unitColumns = true;     // an exact copy's columns step by one texel
     bool continuesLine = false;  // a round line's run after the one before it in the queue
+    /// Pixels that this command makes opaque whatever was under them (a clear, an opaque fill,
+    /// an opaque picture copied one texel a pixel); empty for most.
+    Rect covers{};
 };
 
 SoftPainter::SoftPainter(Image* target, int threads) : target_(target) {
     if (threads <= 0) {
-        threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+        threads = std::min(BandPool::availableCores(), 8);
     }
     pool_ = std::make_unique<BandPool>(threads);
 }
 
 SoftPainter::~SoftPainter() = default;
 
-PaintTexture* SoftPainter::createTexture(const Image& argb, bool smooth) {
-    return makeSoftTexture(argb, smooth);
+PaintTexture* SoftPainter::createTexture(Image argb, bool smooth) {
+    return makeSoftTexture(std::move(argb), smooth);
 }
 
 void SoftPainter::destroyTexture(PaintTexture* texture) {
@@ -81,6 +85,7 @@ void SoftPainter::clear(Color color) {
     Command c;
     c.kind = Command::Kind::Clear;
     c.x1 = target_->width, c.y1 = target_->height;
+    c.covers = {0, 0, c.x1, c.y1};
     c.color = premultiplied({color.r, color.g, color.b, 255});
     commands_.push_back(c);
 }
@@ -97,6 +102,7 @@ void SoftPainter::fillRect(const FRect& r, Color color) {
     }
     c.x0 = b[0], c.y0 = b[1], c.x1 = b[2], c.y1 = b[3];
     c.color = premultiplied(color);
+    if (color.a == 255) c.covers = {c.x0, c.y0, c.x1 - c.x0, c.y1 - c.y0};
     commands_.push_back(c);
 }
 
@@ -135,6 +141,7 @@ void SoftPainter::drawImage(PaintTexture* texture, const Rect& source, const Aff
         c.first = static_cast<int>(columns_.size());
         c.count = c.x1 - c.x0;
         c.unitColumns = exactColumns(c.inverse, src, c.x0, c.x1, columns_);
+        if (t->opaque && c.tint.a == 256 && c.unitColumns) c.covers = exactCover(c);
     }
     commands_.push_back(c);
 }
@@ -210,10 +217,42 @@ bool SoftPainter::drawRoundLine(std::span<const engine::Vec2> points, float widt
     return true;
 }
 
+Rect SoftPainter::exactCover(const Command& c) const {
+    // The columns and rows whose texel lies inside the part: one texel a pixel, they are
+    // contiguous (a column table that skips or repeats one covers nothing, to be safe).
+    const int* cols = columns_.data() + c.first;
+    int a = 0, b = c.count;
+    while (a < b && cols[a] < 0) ++a;
+    while (b > a && cols[b - 1] < 0) --b;
+    for (int i = a + 1; i < b; ++i)
+        if (std::abs(cols[i] - cols[i - 1]) != 1) return {};
+    auto inside = [&](int y) {
+        int v = static_cast<int>(
+            std::floor(c.inverse.d * (static_cast<float>(y) + 0.5f) + c.inverse.ty));
+        return v >= c.source.y && v < c.source.y + c.source.h;
+    };
+    int y0 = c.y0, y1 = c.y1;
+    while (y0 < y1 && !inside(y0)) ++y0;
+    while (y1 > y0 && !inside(y1 - 1)) --y1;
+    if (a >= b || y0 >= y1) return {};
+    return {c.x0 + a, y0, b - a, y1 - y0};
+}
+
 void SoftPainter::runRows(int ry0, int ry1) const {
     uint32_t* pixels = target_->pixels.data();
     int pitch = target_->width;
-    for (const Command& c : commands_) {
+    // Whatever lies under the last command that makes the whole band opaque cannot show: a
+    // backdrop hides the clear before it.
+    size_t first = 0;
+    for (size_t i = commands_.size(); i-- > 0;) {
+        const Rect& r = commands_[i].covers;
+        if (r.x <= 0 && r.x + r.w >= pitch && r.y <= ry0 && r.y + r.h >= ry1) {
+            first = i;
+            break;
+        }
+    }
+    for (size_t i = first; i < commands_.size(); ++i) {
+        const Command& c = commands_[i];
         int y0 = std::max(c.y0, ry0), y1 = std::min(c.y1, ry1);
         // A line's later runs may reach rows its first does not.
         if (y0 >= y1 && c.kind != Command::Kind::RoundLine) continue;

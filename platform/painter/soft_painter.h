@@ -26,7 +26,7 @@ public:
     /// The threads drawing runs on, for other work on the frame between draws (its PNG).
     BandPool& bands() { return *pool_; }
 
-    PaintTexture* createTexture(const Image& argb, bool smooth) override;
+    PaintTexture* createTexture(Image argb, bool smooth) override;
     void destroyTexture(PaintTexture* texture) override;
     void clear(Color color) override;
     void setClip(const Rect* rect) override;
@@ -46,6 +46,8 @@ public:
 
 private:
     bool clipBounds(float x0, float y0, float x1, float y1, int pad, int out[4]) const;
+    /// The pixels an exact copy of an opaque texture replaces.
+    Rect exactCover(const Command& c) const;
     void runRows(int y0, int y1) const;
 
     Image* target_;

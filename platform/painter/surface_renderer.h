@@ -43,6 +43,8 @@ public:
     /// outlive the renderer: the backend's, so the headless game reads what the window would.
     void setFiles(engine::FileSource* files);
     engine::Vec2 size() const;
+    /// Bytes held in sprite textures now, kept within `TextureCache::kBudgetBytes`.
+    size_t textureBytes() const { return canvas_ ? canvas_->textureBytes() : 0; }
     /// The pixel at (x, y) from the top left of the last frame; transparent outside.
     Rgba pixel(int x, int y) const;
     /// The painter drawing the frames, until the next render of another size.

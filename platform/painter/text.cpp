@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <utility>
 #include <vector>
 
 namespace painter {
@@ -242,9 +243,9 @@ const TextCache::Entry* TextCache::get(const std::string& text, int pixelSize, i
                 }
             }
         }
-        e.texture = painter_.createTexture(image, true);
         e.width = image.width;
         e.height = image.height;
+        e.texture = painter_.createTexture(std::move(image), true);
     }
     // A text of spaces has no pixels to draw.
     if (!e.texture && width > 0)

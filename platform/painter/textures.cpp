@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "platform/painter/png.h"
@@ -13,29 +14,6 @@
 namespace painter {
 
 namespace {
-
-// Linear filtering mixes in the colour of fully transparent neighbours, which image tools
-// store as black: edges would get a dark fringe. Each clear pixel takes the mean colour of its
-// visible neighbours instead, keeping its zero alpha.
-void bleedEdges(Image& s) {
-    const std::vector<uint32_t> in = s.pixels;
-    for (int y = 0; y < s.height; ++y) {
-        for (int x = 0; x < s.width; ++x) {
-            if (in[static_cast<size_t>(y) * s.width + x] >> 24) continue;
-            unsigned r = 0, g = 0, b = 0, n = 0;
-            for (int dy = -1; dy <= 1; ++dy) {
-                for (int dx = -1; dx <= 1; ++dx) {
-                    int nx = x + dx, ny = y + dy;
-                    if (nx < 0 || ny < 0 || nx >= s.width || ny >= s.height) continue;
-                    uint32_t q = in[static_cast<size_t>(ny) * s.width + nx];
-                    if (!(q >> 24)) continue;
-                    r += (q >> 16) & 0xff, g += (q >> 8) & 0xff, b += q & 0xff, ++n;
-                }
-            }
-            if (n) s.row(y)[x] = ((r / n) << 16) | ((g / n) << 8) | (b / n);
-        }
-    }
-}
 
 // Over this a sprite file is damaged or not ours; the largest art is a few megabytes.
 constexpr size_t kMaxFileBytes = 64u << 20;
@@ -70,7 +48,7 @@ PaintTexture* TextureCache::placeholder() {
             s.row(y)[x] = (x / kCell + y / kCell) % 2 ? 0xffffffffu : 0xffff00ffu;
         }
     }
-    placeholder_ = painter_.createTexture(s, false);
+    placeholder_ = painter_.createTexture(std::move(s), false);
     return placeholder_;
 }
 
@@ -80,8 +58,7 @@ TextureCache::Entry TextureCache::load(const engine::Sprite& sprite) {
     Image s;
     PaintTexture* t = nullptr;
     if (file.ok() && decodePng(file.bytes, s, &why)) {
-        bleedEdges(s);
-        t = painter_.createTexture(s, true);
+        t = painter_.createTexture(std::move(s), true);
         if (!t) why = "no texture";
     }
     if (t) return {t, false};
@@ -106,13 +83,12 @@ TextureCache::Entry TextureCache::fromImage(const engine::Sprite& sprite) {
             p = (uint32_t{in[3]} << 24) | (uint32_t{in[0]} << 16) | (uint32_t{in[1]} << 8) | in[2];
             in += 4;
         }
-        bleedEdges(s);
-        t = painter_.createTexture(s, true);
+        t = painter_.createTexture(std::move(s), true);
     }
     Entry e{t, false};
     size_t size = 0;
     if (t) {
-        size = static_cast<size_t>(image.width) * image.height * 4;
+        size = t->bytes;
     } else {
         diagnostics_.error("render: sprite " + sprite.name +
                            " cannot be drawn from its image (no pixels); drawing a placeholder");
@@ -120,6 +96,10 @@ TextureCache::Entry TextureCache::fromImage(const engine::Sprite& sprite) {
     }
     byImage_[&image] = {sprite.image, {e, size, frame_}};
     bytes_ += size;
+    made_ = true;
+    // Room is made at once, not at the end of the frame: a screen that changes its pictures
+    // (a page turned) would otherwise hold the old ones and the new ones together.
+    evictOverBudget();
     return e;
 }
 
@@ -140,7 +120,7 @@ TextureCache::Entry TextureCache::fromAlpha(const engine::Sprite& sprite) {
             s.row(y)[x] = (uint32_t{mask->at(x, y)} << 24) | 0xffffffu;
         }
     }
-    Entry e{painter_.createTexture(s, true), false};
+    Entry e{painter_.createTexture(std::move(s), true), false};
     if (!e.texture) e = {placeholder(), true};
     byMask_[mask] = {sprite.alpha, e};
     return e;
@@ -156,60 +136,65 @@ TextureCache::Entry TextureCache::get(const engine::Sprite& sprite) {
         return it->second.entry;
     }
     Entry e = load(sprite);
-    size_t size = e.placeholder ? 0 : static_cast<size_t>(sprite.width) * sprite.height * 4;
+    size_t size = e.placeholder ? 0 : e.texture->bytes;
     byPath_[sprite.path] = {e, size, frame_};
     bytes_ += size;
+    made_ = true;
+    evictOverBudget();
     return e;
 }
 
-void TextureCache::endFrame() {
-    bool freed = false;
-    auto drop = [&](const Cached& c) {
-        if (c.entry.texture != placeholder_) painter_.destroyTexture(c.entry.texture);
-        bytes_ -= c.bytes;
-        freed = freed || c.bytes > 0;
+void TextureCache::drop(const Cached& c) {
+    if (c.entry.texture != placeholder_) painter_.destroyTexture(c.entry.texture);
+    bytes_ -= c.bytes;
+    freed_ = freed_ || c.bytes > 0;
+}
+
+void TextureCache::evictOverBudget() {
+    if (bytes_ <= kBudgetBytes) return;
+    // Both kinds by the frame they were last drawn in; an image's texture is made again from the
+    // pixels its sprite holds when it is drawn next.
+    struct Old {
+        uint64_t lastFrame;
+        const std::string* path;
+        const engine::Pixels* image;
     };
+    std::vector<Old> old;
+    for (auto& [path, c] : byPath_)
+        if (c.lastFrame < frame_ && c.bytes > 0) old.push_back({c.lastFrame, &path, nullptr});
+    for (auto& [image, i] : byImage_)
+        if (i.cached.lastFrame < frame_ && i.cached.bytes > 0)
+            old.push_back({i.cached.lastFrame, nullptr, image});
+    std::sort(old.begin(), old.end(),
+              [](const Old& a, const Old& b) { return a.lastFrame < b.lastFrame; });
+    for (const Old& o : old) {
+        if (bytes_ <= kBudgetBytes) break;
+        if (o.path) {
+            auto it = byPath_.find(*o.path);
+            drop(it->second);
+            byPath_.erase(it);
+        } else {
+            auto it = byImage_.find(o.image);
+            drop(it->second.cached);
+            byImage_.erase(it);
+        }
+    }
+}
+
+void TextureCache::endFrame() {
     // An image no sprite holds any more (its sprite was replaced) is never drawn again.
     std::erase_if(byImage_, [&](const auto& kv) {
         if (kv.second.image.use_count() > 1) return false;
         drop(kv.second.cached);
         return true;
     });
-    if (bytes_ > kBudgetBytes) {
-        // Both kinds by the frame they were last drawn in; an image's texture is made again from
-        // the pixels its sprite holds when it is drawn next.
-        struct Old {
-            uint64_t lastFrame;
-            const std::string* path;
-            const engine::Pixels* image;
-        };
-        std::vector<Old> old;
-        for (auto& [path, c] : byPath_)
-            if (c.lastFrame < frame_ && c.bytes > 0) old.push_back({c.lastFrame, &path, nullptr});
-        for (auto& [image, i] : byImage_)
-            if (i.cached.lastFrame < frame_ && i.cached.bytes > 0)
-                old.push_back({i.cached.lastFrame, nullptr, image});
-        std::sort(old.begin(), old.end(),
-                  [](const Old& a, const Old& b) { return a.lastFrame < b.lastFrame; });
-        for (const Old& o : old) {
-            if (bytes_ <= kBudgetBytes) break;
-            if (o.path) {
-                auto it = byPath_.find(*o.path);
-                drop(it->second);
-                byPath_.erase(it);
-            } else {
-                auto it = byImage_.find(o.image);
-                drop(it->second.cached);
-                byImage_.erase(it);
-            }
-        }
-    }
+    evictOverBudget();
 #if defined(__GLIBC__)
-    // Big pictures come and go here; without a trim the allocator keeps their pages resident.
-    if (freed) malloc_trim(0);
-#else
-    (void)freed;
+    // Big pictures come and go here (and are decoded whole before their clear margins are cut
+    // off); without a trim the allocator keeps their pages resident.
+    if (freed_ || made_) malloc_trim(0);
 #endif
+    freed_ = made_ = false;
     ++frame_;
 }
 

@@ -1,6 +1,7 @@
 // Sprite textures by file or by downloaded image, made once per renderer and kept within a memory
-// budget: after a frame, the textures drawn least recently go first (never one drawn in that
-// frame), and an image's texture goes as soon as no sprite holds the image any more. A file that
+// budget: whenever a new texture takes the cache over it, the textures drawn least recently go
+// first (never one drawn in the frame under way), and an image's texture goes at the end of the
+// first frame in which no sprite holds the image any more. A file that
 // cannot be read draws as a magenta and white checker, reported once; a sprite made in code
 // draws its alpha in white.
 #pragma once
@@ -37,7 +38,10 @@ public:
     void endFrame();
     /// Bytes of file and image textures held now.
     size_t bytes() const { return bytes_; }
-    static constexpr size_t kBudgetBytes = 64u << 20;
+    /// Within resident memory of 60 MiB on any screen, beside the frame (8 MiB at 1080 × 1920)
+    /// and the program; the largest screen draws about 30 MiB of textures (a colouring page on
+    /// its backdrop).
+    static constexpr size_t kBudgetBytes = 32u << 20;
 
 private:
     PaintTexture* placeholder();
@@ -56,6 +60,10 @@ private:
         size_t bytes = 0;
         uint64_t lastFrame = 0;
     };
+    void drop(const Cached& c);
+    /// Frees the least recently drawn textures until the cache is within its budget or only
+    /// textures drawn in this frame are left.
+    void evictOverBudget();
     std::unordered_map<std::string, Cached> byPath_;
     // Holding the image keeps its address from being reused for another while its texture lives.
     struct FromImage {
@@ -65,6 +73,7 @@ private:
     std::unordered_map<const engine::Pixels*, FromImage> byImage_;
     size_t bytes_ = 0;
     uint64_t frame_ = 1;
+    bool made_ = false, freed_ = false;  // in the frame under way
     // Held so a replaced mask's address is not reused for another while its texture lives.
     struct Generated {
         std::shared_ptr<const engine::AlphaMask> mask;

@@ -75,8 +75,8 @@ std::unique_ptr<MixerAudio> MixerAudio::open(const MixerOptions& options, std::s
 
 MixerAudio::~MixerAudio() {
     Mix_HaltChannel(-1);
-    for (auto& [_, c] : chunks_) {
-        if (c) Mix_FreeChunk(c);
+    for (auto& [_, d] : chunks_) {
+        if (d.chunk) Mix_FreeChunk(d.chunk);
     }
     Mix_CloseAudio();
     Mix_Quit();
@@ -85,7 +85,11 @@ MixerAudio::~MixerAudio() {
 }
 
 Mix_Chunk* MixerAudio::chunk(const engine::AudioClip& clip) {
-    if (auto it = chunks_.find(clip.path); it != chunks_.end()) return it->second;
+    ++uses_;
+    if (auto it = chunks_.find(clip.path); it != chunks_.end()) {
+        it->second.lastUse = uses_;
+        return it->second.chunk;
+    }
     // The clip is decoded whole from its bytes, which go when it is; the RWops is closed here, as
     // SDL_mixer leaks its own handle when decoding fails.
     engine::FileRead file = files_->read(clip.path, kMaxClipBytes);
@@ -98,8 +102,32 @@ Mix_Chunk* MixerAudio::chunk(const engine::AudioClip& clip) {
         diagnostics_.error("audio: clip " + clip.name + " cannot be played from " + clip.path +
                            " (" + (file.ok() ? std::string(Mix_GetError()) : file.reason) + ")");
     }
-    chunks_[clip.path] = c;
+    chunks_[clip.path] = {c, uses_};
+    if (c) {
+        decodedBytes_ += c->alen;
+        freeOverBudget();
+    }
     return c;
+}
+
+void MixerAudio::freeOverBudget() {
+    if (decodedBytes_ <= kDecodedBudgetBytes) return;
+    auto playing = [&](const Mix_Chunk* c) {
+        for (int ch = 0; ch < channelCount(); ++ch)
+            if (Mix_Playing(ch) && Mix_GetChunk(ch) == c) return true;
+        return false;
+    };
+    std::vector<std::pair<uint64_t, std::string>> old;
+    for (const auto& [path, d] : chunks_)
+        if (d.chunk && d.lastUse < uses_ && !playing(d.chunk)) old.emplace_back(d.lastUse, path);
+    std::sort(old.begin(), old.end());
+    for (const auto& [_, path] : old) {
+        if (decodedBytes_ <= kDecodedBudgetBytes) break;
+        auto it = chunks_.find(path);
+        decodedBytes_ -= it->second.chunk->alen;
+        Mix_FreeChunk(it->second.chunk);
+        chunks_.erase(it);
+    }
 }
 
 int MixerAudio::channelOf(uint64_t voice) const {

@@ -1,5 +1,8 @@
 // Sound on SDL_mixer: voices on a pool of mixer channels shared by every audio source, clips
-// decoded once per file. SDL_mixer is one device per process, so only one of these may be open.
+// decoded whole on first play and kept within a budget (a song is some six megabytes decoded, and
+// a session plays dozens): when a new clip takes them over it, the clips played least recently
+// go, never one that is playing. SDL_mixer is one device per process, so only one of these may be
+// open.
 #pragma once
 
 #include <SDL_mixer.h>
@@ -49,10 +52,14 @@ public:
     /// Undecodable clips are reported here once each (nullptr: standard error).
     void setLog(engine::Log* log) { diagnostics_.setLog(log); }
     int channelCount() const { return static_cast<int>(channels_.size()); }
+    /// Bytes of decoded clips held now.
+    size_t decodedBytes() const { return decodedBytes_; }
+    static constexpr size_t kDecodedBudgetBytes = 16u << 20;
 
 private:
     MixerAudio() = default;
     Mix_Chunk* chunk(const engine::AudioClip& clip);
+    void freeOverBudget();
     int channelOf(uint64_t voice) const;
     int freeChannel();
 
@@ -61,7 +68,13 @@ private:
         bool loop = false;
     };
     std::vector<Channel> channels_;
-    std::unordered_map<std::string, Mix_Chunk*> chunks_;
+    struct Decoded {
+        Mix_Chunk* chunk = nullptr;  // null for a file that cannot be decoded, reported once
+        uint64_t lastUse = 0;
+    };
+    std::unordered_map<std::string, Decoded> chunks_;
+    size_t decodedBytes_ = 0;
+    uint64_t uses_ = 0;
     painter::Diagnostics diagnostics_;
     engine::LocalFiles local_;
     engine::FileSource* files_ = &local_;

@@ -20,14 +20,40 @@ SDL_Rect sdlRect(const painter::Rect& r) {
     return {r.x, r.y, r.w, r.h};
 }
 
+// The GPU filters straight alpha linearly, mixing in the colour of fully transparent neighbours,
+// which image tools store as black: edges would get a dark fringe (the software painter's
+// premultiplied texels have no such colour). Each clear pixel takes the mean colour of its
+// visible neighbours instead, keeping its zero alpha.
+void bleedEdges(painter::Image& s) {
+    const std::vector<uint32_t> in = s.pixels;
+    for (int y = 0; y < s.height; ++y) {
+        for (int x = 0; x < s.width; ++x) {
+            if (in[static_cast<size_t>(y) * s.width + x] >> 24) continue;
+            unsigned r = 0, g = 0, b = 0, n = 0;
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    int nx = x + dx, ny = y + dy;
+                    if (nx < 0 || ny < 0 || nx >= s.width || ny >= s.height) continue;
+                    uint32_t q = in[static_cast<size_t>(ny) * s.width + nx];
+                    if (!(q >> 24)) continue;
+                    r += (q >> 16) & 0xff, g += (q >> 8) & 0xff, b += q & 0xff, ++n;
+                }
+            }
+            if (n) s.row(y)[x] = ((r / n) << 16) | ((g / n) << 8) | (b / n);
+        }
+    }
+}
+
 }  // namespace
 
-painter::PaintTexture* RendererPainter::createTexture(const painter::Image& argb, bool smooth) {
+painter::PaintTexture* RendererPainter::createTexture(painter::Image argb, bool smooth) {
     if (argb.empty()) return nullptr;
+    if (smooth) bleedEdges(argb);
+    const painter::Image& image = argb;
     // The image's pixels seen as a surface, uploaded without a copy of their own.
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(argb.pixels.data()),
-                                                        argb.width, argb.height, 32, argb.width * 4,
-                                                        SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(image.pixels.data()),
+                                                        image.width, image.height, 32,
+                                                        image.width * 4, SDL_PIXELFORMAT_ARGB8888);
     SDL_Texture* t = s ? SDL_CreateTextureFromSurface(renderer_, s) : nullptr;
     if (s) SDL_FreeSurface(s);
     if (!t) return nullptr;
@@ -37,6 +63,7 @@ painter::PaintTexture* RendererPainter::createTexture(const painter::Image& argb
     r->texture = t;
     r->width = argb.width;
     r->height = argb.height;
+    r->bytes = argb.pixels.size() * sizeof(uint32_t);
     return r;
 }
 

@@ -14,7 +14,7 @@ public:
     /// Draws with `renderer`, which must outlive the painter and its textures.
     explicit RendererPainter(SDL_Renderer* renderer) : renderer_(renderer) {}
 
-    painter::PaintTexture* createTexture(const painter::Image& argb, bool smooth) override;
+    painter::PaintTexture* createTexture(painter::Image argb, bool smooth) override;
     void destroyTexture(painter::PaintTexture* texture) override;
     void clear(painter::Color color) override;
     void setClip(const painter::Rect* rect) override;

@@ -218,9 +218,9 @@ TEST(RendererChoice, RecognisesCpuRasterisersBehindOpenGl) {
 
 // --- Mixer ---------------------------------------------------------------------------------
 
-/// Two seconds of silence as a WAV file, which SDL_mixer decodes without codecs.
-void writeSilence(const std::string& path) {
-    const uint32_t rate = 22050, samples = rate * 2, bytes = samples * 2;
+/// Seconds of silence as a WAV file, which SDL_mixer decodes without codecs.
+void writeSilence(const std::string& path, uint32_t seconds = 2) {
+    const uint32_t rate = 22050, samples = rate * seconds, bytes = samples * 2;
     std::ofstream out(path, std::ios::binary);
     auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
     auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
@@ -313,6 +313,33 @@ TEST_F(Mixer, MutingKeepsVoicesGoing) {
     EXPECT_TRUE(audio->playing(v));
     audio->setMuted(false);
     EXPECT_FALSE(audio->muted());
+}
+
+TEST_F(Mixer, DecodedClipsStayWithinTheirBudgetAndAPlayingOneIsKept) {
+    // Songs of 25 s, each decoded to some 4.4 MB (44.1 kHz stereo): a few of them fill the
+    // budget, and a session of the rhymes plays many.
+    std::vector<engine::AudioClip> songs;
+    for (int i = 0; i < 6; ++i) {
+        engine::AudioClip song = clip;
+        song.name = "test/song" + std::to_string(i);
+        song.path = dir.file("song" + std::to_string(i) + ".wav");
+        writeSilence(song.path, 25);
+        songs.push_back(song);
+    }
+    uint64_t music = audio->play(songs[0], 1, true);
+    size_t most = 0;
+    for (int round = 0; round < 2; ++round) {
+        for (size_t i = 1; i < songs.size(); ++i) {
+            uint64_t v = audio->play(songs[i], 1, false);
+            ASSERT_NE(v, 0u);
+            most = std::max(most, audio->decodedBytes());
+            audio->stop(v);
+        }
+    }
+    EXPECT_LE(most, sdl::MixerAudio::kDecodedBudgetBytes);
+    EXPECT_GT(most, sdl::MixerAudio::kDecodedBudgetBytes / 2);
+    EXPECT_TRUE(audio->playing(music));
+    EXPECT_EQ(log.countAt(engine::LogLevel::Error), 0u);
 }
 
 }  // namespace

@@ -1,0 +1,192 @@
+// Sprite textures in memory: a texture keeps only its visible texels and draws exactly as the
+// whole image did, turned, flipped, scaled or cut to a part; and the texture cache stays within
+// its budget while a screen changes its pictures.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/assets.h"
+#include "platform/painter/png.h"
+#include "platform/painter/sampling.h"
+#include "platform/painter/soft_painter.h"
+#include "platform/painter/textures.h"
+#include "testkit/files.h"
+
+namespace {
+
+using engine::Affine;
+using painter::Image;
+using painter::Rect;
+using painter::SoftPainter;
+using painter::SoftTexture;
+
+struct Placement {
+    const char* name;
+    Affine m;   // texture pixels to target pixels
+    Rect part;  // empty: the whole texture
+    painter::Color tint{255, 255, 255, 255};
+};
+
+// A target of 400 × 400 pixels; the image under test is about 300 pixels wide.
+const Placement kPlacements[] = {
+    {"upright, one texel a pixel", Affine::trs({37, 61}, 0, {1, 1}), {}},
+    {"upright, between pixels", Affine::trs({37.5f, 60.25f}, 0, {1, 1}), {}},
+    {"mirrored", Affine::trs({340, 20}, 0, {-1, 1}), {}},
+    {"shrunk and tinted", Affine::trs({12, 30}, 0, {0.73f, 0.81f}), {}, {255, 140, 40, 200}},
+    {"enlarged", Affine::trs({-120, -90}, 0, {1.9f, 1.7f}), {}},
+    {"turned", Affine::trs({200, 10}, 33, {1, 1}), {}},
+    {"turned and flipped", Affine::trs({150, 330}, -117, {-1.2f, 0.9f}), {}},
+    {"barely turned", Affine::trs({40, 40}, 0.4f, {1, 1}), {}},
+    {"a part across the content", Affine::trs({10, 10}, 20, {1.3f, 1.3f}), {150, 40, 90, 160}},
+    {"a part of the margin only", Affine::trs({10, 10}, 0, {1, 1}), {0, 0, 60, 60}},
+};
+
+void PrintTo(const Placement& p, std::ostream* os) {
+    *os << p.name;
+}
+
+class Cropping : public ::testing::TestWithParam<Placement> {};
+
+/// Draws `texture` with each placement on its own frame and returns all the frames' pixels.
+std::vector<uint32_t> drawn(SoftTexture* texture, const Placement& p) {
+    Image target(400, 400);
+    SoftPainter painter(&target, 2);
+    painter.clear({30, 144, 184, 255});
+    Rect part = p.part.empty() ? Rect{0, 0, texture->width, texture->height} : p.part;
+    painter.drawImage(texture, part, p.m, p.tint);
+    painter.flush();
+    return target.pixels;
+}
+
+// Far from the centre, on a wide clear margin, as a colouring region sits on its page: a soft
+// disc with a hole, a gradient and a hard edge, so that every kind of texel is next to the cut.
+Image marginedSprite() {
+    Image s(300, 240, 0x00000000u);
+    for (int y = 0; y < s.height; ++y) {
+        for (int x = 0; x < s.width; ++x) {
+            float d = std::hypot(x - 205.5f, y - 70.5f);
+            float a = std::clamp(45 - d, 0.f, 1.f) * (d < 12 ? 0.f : 1.f);
+            if (x >= 150 && x < 170 && y >= 120 && y < 200) a = 1;  // a hard-edged bar
+            auto alpha = static_cast<uint32_t>(a * 255);
+            if (!alpha) continue;
+            s.row(y)[x] = (alpha << 24) | (static_cast<uint32_t>(x) % 256 << 16) |
+                          (static_cast<uint32_t>(y) << 8) | 0x40u;
+        }
+    }
+    return s;
+}
+
+TEST_P(Cropping, ASpriteOnAWideClearMarginDrawsAsTheWholeImageDid) {
+    Image image = marginedSprite();
+    std::unique_ptr<SoftTexture> cut(painter::makeSoftTexture(image, true));
+    std::unique_ptr<SoftTexture> whole(painter::makeSoftTexture(image, true, true));
+    ASSERT_TRUE(cut && whole);
+    EXPECT_EQ(cut->width, 300);
+    EXPECT_EQ(cut->height, 240);
+    EXPECT_EQ(drawn(cut.get(), GetParam()), drawn(whole.get(), GetParam()));
+    // The disc and the bar take 101 × 174 texels of the 300 × 240.
+    EXPECT_EQ(cut->kept, (Rect{150, 26, 101, 174}));
+    EXPECT_LT(cut->bytes * 3, whole->bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Textures, Cropping, ::testing::ValuesIn(kPlacements),
+                         [](const auto& info) {
+                             std::string n = info.param.name;
+                             for (char& c : n)
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return n;
+                         });
+
+TEST(Textures, AColouringPageDrawsTheSameFromItsCutRegions) {
+    // The first page's thirteen regions, tinted as a child fills them, under its outline, at the
+    // book's scale on screen and turned: the regions are full-page pictures, mostly clear.
+    std::string dir = std::string(TIDEPOOL_TEST_ASSETS) + "/sprites/coloring/";
+    std::vector<std::string> names;
+    for (int k = 0; k < 13; ++k)
+        names.push_back("page_00_r" + std::string(k < 10 ? "0" : "") + std::to_string(k));
+    names.push_back("page_00_outline");
+    std::vector<std::unique_ptr<SoftTexture>> cut, whole;
+    size_t cutBytes = 0, wholeBytes = 0;
+    for (const std::string& name : names) {
+        engine::FileRead file = engine::LocalFiles().read(dir + name + ".png", 64u << 20);
+        Image image;
+        std::string error;
+        ASSERT_TRUE(file.ok() && painter::decodePng(file.bytes, image, &error)) << name << error;
+        cut.emplace_back(painter::makeSoftTexture(image, true));
+        whole.emplace_back(painter::makeSoftTexture(image, true, true));
+        cutBytes += cut.back()->bytes;
+        wholeBytes += whole.back()->bytes;
+    }
+    const painter::Color fills[] = {{255, 111, 89, 255},
+                                    {255, 201, 60, 255},
+                                    {91, 191, 74, 255},
+                                    {165, 127, 224, 255},
+                                    {60, 196, 196, 255}};
+    auto page = [&](const std::vector<std::unique_ptr<SoftTexture>>& textures, const Affine& m) {
+        Image target(1080, 1920);
+        SoftPainter painter(&target, 4);
+        painter.clear({255, 246, 230, 255});
+        for (size_t i = 0; i < textures.size(); ++i) {
+            const SoftTexture& t = *textures[i];
+            painter.drawImage(
+                textures[i].get(), {0, 0, t.width, t.height}, m,
+                i + 1 == textures.size() ? painter::Color{255, 255, 255, 255} : fills[i % 5]);
+        }
+        painter.flush();
+        return target.pixels;
+    };
+    for (const Affine& m :
+         {Affine::trs({45, 300}, 0, {1, 1}), Affine::trs({60, 420}, 0, {0.98f, 0.98f}),
+          Affine::trs({900, 200}, 70, {-1, 1})}) {
+        EXPECT_EQ(page(cut, m), page(whole, m));
+    }
+    // The background region and the outline cover the page; the other twelve are small.
+    EXPECT_LT(cutBytes * 2, wholeBytes);
+}
+
+// Opaque pictures of `side` × `side` pixels written as PNG files, one sprite each.
+struct Pictures {
+    testkit::TempDir dir{"tidepool-textures"};
+    std::vector<engine::Sprite> sprites;
+
+    Pictures(int count, int side) {
+        for (int i = 0; i < count; ++i) {
+            Image image(side, side, 0xff000000u | static_cast<uint32_t>(i * 0x102030));
+            engine::Sprite s;
+            s.name = "test/picture" + std::to_string(i);
+            s.path = dir.file("picture" + std::to_string(i) + ".png");
+            s.width = s.height = side;
+            std::string error;
+            EXPECT_TRUE(painter::writePngAtomically(image, s.path, &error)) << error;
+            sprites.push_back(s);
+        }
+    }
+};
+
+TEST(Textures, TurningAPageFreesTheOldPicturesBeforeTheNewOnesPassTheBudget) {
+    // Two pages of four pictures, each page about 60 % of the budget: drawn one after the
+    // other, the old page must make room while the new one comes in, not after the frame.
+    int side = static_cast<int>(std::sqrt(painter::TextureCache::kBudgetBytes * 0.15 / 4));
+    Pictures pictures(8, side);
+    Image target(64, 64);
+    SoftPainter soft(&target, 1);
+    painter::Diagnostics diagnostics;
+    painter::TextureCache cache(soft, diagnostics);
+    size_t most = 0;
+    for (int frame = 0; frame < 4; ++frame) {
+        int page = frame % 2;
+        for (int i = 0; i < 4; ++i) {
+            painter::TextureCache::Entry e = cache.get(pictures.sprites[page * 4 + i]);
+            ASSERT_FALSE(e.placeholder);
+            most = std::max(most, cache.bytes());
+        }
+        cache.endFrame();
+    }
+    EXPECT_LE(most, painter::TextureCache::kBudgetBytes);
+    EXPECT_GT(most, painter::TextureCache::kBudgetBytes / 2);
+}
+
+}  // namespace
