@@ -120,30 +120,31 @@ void jpegFailed(j_common_ptr info) {
 
 void jpegWarning(j_common_ptr, int) {}
 
-// Nothing with a destructor is made between the setjmp and the end of the decode, so the jump
-// skips no cleanup; `out` lives in the caller.
-bool decodeJpeg(const std::string& bytes, int maxSide, engine::Pixels& out, std::string& error) {
+enum class JpegRead { Ok, Damaged, TooLarge };
+
+// The part under the jump: no object with a destructor is made between the setjmp and the end,
+// so the jump skips no cleanup (and nothing the compiler keeps in registers can be clobbered);
+// `out` and `errors` live in the caller.
+JpegRead readJpeg(const std::string& bytes, int maxSide, engine::Pixels& out, JpegErrors& errors,
+                  unsigned size[2]) {
     jpeg_decompress_struct info;
-    JpegErrors errors;
     info.err = jpeg_std_error(&errors.mgr);
     errors.mgr.error_exit = jpegFailed;
     errors.mgr.emit_message = jpegWarning;
     errors.message[0] = '\0';
     if (setjmp(errors.back)) {
         jpeg_destroy_decompress(&info);
-        error = std::string("damaged JPEG: ") + errors.message;
-        out.rgba.clear();
-        return false;
+        return JpegRead::Damaged;
     }
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()),
                  static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&info, TRUE);
+    size[0] = info.image_width, size[1] = info.image_height;
     if (info.image_width > static_cast<unsigned>(maxSide) ||
         info.image_height > static_cast<unsigned>(maxSide)) {
-        error = sizeRefused(info.image_width, info.image_height, maxSide);
         jpeg_destroy_decompress(&info);
-        return false;
+        return JpegRead::TooLarge;
     }
     info.out_color_space = JCS_EXT_RGBA;
     jpeg_start_decompress(&info);
@@ -157,7 +158,24 @@ bool decodeJpeg(const std::string& bytes, int maxSide, engine::Pixels& out, std:
     out.height = static_cast<int>(info.output_height);
     jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
-    return true;
+    return JpegRead::Ok;
+}
+
+bool decodeJpeg(const std::string& bytes, int maxSide, engine::Pixels& out, std::string& error) {
+    JpegErrors errors;
+    unsigned size[2] = {0, 0};
+    switch (readJpeg(bytes, maxSide, out, errors, size)) {
+        case JpegRead::Ok:
+            return true;
+        case JpegRead::TooLarge:
+            error = sizeRefused(size[0], size[1], maxSide);
+            return false;
+        case JpegRead::Damaged:
+            break;
+    }
+    error = std::string("damaged JPEG: ") + errors.message;
+    out.rgba.clear();
+    return false;
 }
 
 }  // namespace

@@ -231,7 +231,7 @@ void buildMenu(World& w) {
     menu.AnimName = {"Wobble", "Bounce", "Shake"};
 
     for (int i = 1; i <= 19; ++i) {
-        char id[8];
+        char id[12];
         std::snprintf(id, sizeof id, "%02d", i);
         GameObject& cell = w.createObject(std::string("Level") + id, &content);
         cell.addComponent<engine::RectTransform>();

@@ -188,7 +188,7 @@ struct LongPlay : ::testing::Test {
     }
     /// Scrolls the menu until the activity's tile shows, then taps it.
     void choose(int number) {
-        char id[8];
+        char id[12];
         std::snprintf(id, sizeof id, "%02d", number);
         auto* menu = g().findComponent<shell::LevelScreenCS>();
         ASSERT_NE(menu, nullptr);

@@ -66,7 +66,7 @@ struct WayOut : ::testing::Test {
     }
     /// Scrolls the menu until the tile shows, then taps it.
     void chooseInMenu(int number) {
-        char id[8];
+        char id[12];
         std::snprintf(id, sizeof id, "%02d", number);
         auto* menu = game.findComponent<shell::LevelScreenCS>();
         ASSERT_NE(menu, nullptr);

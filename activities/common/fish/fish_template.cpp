@@ -35,7 +35,7 @@ engine::AnimationClip swimAndTalk(const FishPoses& fish) {
 std::vector<FishPoses> fishFriends(engine::Assets& assets, const std::string& group) {
     std::vector<FishPoses> cast;
     for (int i = 0; i < 18; ++i) {
-        char number[8];
+        char number[12];
         std::snprintf(number, sizeof number, "%02d", i);
         const std::string rest = group + "/fish_" + number;
         cast.push_back(
