@@ -141,6 +141,19 @@ int mergeSpans(std::pair<int, int>* spans, int n) {
     return m;
 }
 
+/// Adds [xs, xe) to the spans of a row, joined to the last one where they overlap (as the
+/// spans of neighbouring segments mostly do).
+void add(std::pair<int, int>* spans, int& count, int xs, int xe) {
+    if (count > 0) {
+        auto& last = spans[count - 1];
+        if (xs <= last.second && xe >= last.first) {
+            last = {std::min(last.first, xs), std::max(last.second, xe)};
+            return;
+        }
+    }
+    spans[count++] = {xs, xe};
+}
+
 }  // namespace
 
 // Row by row, the spans of the segments that reach the row are merged before they are filled,
@@ -157,14 +170,15 @@ void fillRoundLine(uint32_t* pixels, int pitch, const RoundLine& line, int rx0, 
     using Span = std::pair<int, int>;
     // Scratch of one band, per thread, kept from band to band.
     thread_local std::vector<CapsuleRows> segsOf;
-    thread_local std::vector<int> orderOf, activeOf;
+    thread_local std::vector<int> bandStartOf, inBandOf, fillAtOf;
     thread_local std::vector<Span> spansOf, outerOf, outerMergedOf, rimOf;
     thread_local std::vector<int> rimStartOf;
     thread_local std::vector<float> nearestOf;
     thread_local std::vector<const CapsuleRows*> outerSegsOf;
     auto& segs = segsOf;
-    auto& order = orderOf;
-    auto& active = activeOf;
+    auto& bandStart = bandStartOf;
+    auto& inBand = inBandOf;
+    auto& fillAt = fillAtOf;
     auto& spans = spansOf;
     auto& outerSpans = outerOf;
     auto& outerMerged = outerMergedOf;
@@ -190,13 +204,25 @@ void fillRoundLine(uint32_t* pixels, int pitch, const RoundLine& line, int rx0, 
     }
     const size_t n = segs.size();
     if (n == 0) return;
-    // A sweep down the rows keeps the segments that reach the current row.
-    order.resize(n);
-    for (size_t i = 0; i < n; ++i) order[i] = static_cast<int>(i);
-    std::sort(order.begin(), order.end(), [&](int a, int b) {
-        return segs[static_cast<size_t>(a)].ymin < segs[static_cast<size_t>(b)].ymin;
-    });
-    active.resize(n);
+    // The segments by bands of rows they reach, each band's in the line's order, so that the
+    // spans of neighbouring segments (which overlap) merge as they come.
+    constexpr int kBand = 16;
+    const int bands = (ry1 - ry0 + kBand - 1) / kBand;
+    auto bandOf = [&](float yf) {
+        return std::clamp(static_cast<int>(std::floor((yf - static_cast<float>(ry0)) / kBand)), 0,
+                          bands - 1);
+    };
+    bandStart.assign(static_cast<size_t>(bands) + 1, 0);
+    for (const CapsuleRows& c : segs)
+        for (int b = bandOf(c.ymin), e = bandOf(c.ymax); b <= e; ++b)
+            ++bandStart[static_cast<size_t>(b) + 1];
+    for (int b = 0; b < bands; ++b)
+        bandStart[static_cast<size_t>(b) + 1] += bandStart[static_cast<size_t>(b)];
+    inBand.resize(static_cast<size_t>(bandStart[static_cast<size_t>(bands)]));
+    fillAt.assign(bandStart.begin(), bandStart.end() - 1);
+    for (size_t i = 0; i < n; ++i)
+        for (int b = bandOf(segs[i].ymin), e = bandOf(segs[i].ymax); b <= e; ++b)
+            inBand[static_cast<size_t>(fillAt[static_cast<size_t>(b)]++)] = static_cast<int>(i);
     spans.resize(n);
     if (smooth) {
         outerSpans.resize(n);
@@ -205,7 +231,6 @@ void fillRoundLine(uint32_t* pixels, int pitch, const RoundLine& line, int rx0, 
         rim.resize(2 * n + 1);
         rimStart.resize(2 * n + 2);
     }
-    size_t next = 0, live = 0;
     float left = static_cast<float>(rx0), right = static_cast<float>(rx1);
     // A pixel is inside when its centre is; the clamp keeps the values where truncation is
     // rounding down.
@@ -216,44 +241,41 @@ void fillRoundLine(uint32_t* pixels, int pitch, const RoundLine& line, int rx0, 
     };
     for (int y = ry0; y < ry1; ++y) {
         float yc = static_cast<float>(y) + 0.5f;
-        size_t kept = 0;
-        for (size_t i = 0; i < live; ++i)
-            if (segs[static_cast<size_t>(active[i])].ymax >= yc) active[kept++] = active[i];
-        live = kept;
-        for (; next < n && segs[static_cast<size_t>(order[next])].ymin <= yc; ++next)
-            active[live++] = order[next];
-        if (live == 0) {
-            if (next == n) break;
-            continue;
-        }
+        const int band = (y - ry0) / kBand;
+        const int* first = inBand.data() + bandStart[static_cast<size_t>(band)];
+        const int* last = inBand.data() + bandStart[static_cast<size_t>(band) + 1];
         uint32_t* row = pixels + static_cast<ptrdiff_t>(y) * pitch;
         int solidCount = 0;
         if (!smooth) {
-            for (size_t i = 0; i < live; ++i) {
+            for (const int* i = first; i != last; ++i) {
+                const CapsuleRows& c = segs[static_cast<size_t>(*i)];
+                if (yc < c.ymin || yc > c.ymax) continue;
                 float il = 1e30f, ir = -1e30f;
-                segs[static_cast<size_t>(active[i])].row(yc, r, il, ir);
+                c.row(yc, r, il, ir);
                 int is, ie;
-                if (il <= ir && pixelSpan(il, ir, is, ie)) spans[solidCount++] = {is, ie};
+                if (il <= ir && pixelSpan(il, ir, is, ie)) add(spans.data(), solidCount, is, ie);
             }
             solidCount = mergeSpans(spans.data(), solidCount);
         } else {
             // Each segment's outer span, kept with the segment it came from.
             int outerCount = 0;
-            for (size_t i = 0; i < live; ++i) {
-                const CapsuleRows& c = segs[static_cast<size_t>(active[i])];
+            int mergedCount = 0;
+            for (const int* i = first; i != last; ++i) {
+                const CapsuleRows& c = segs[static_cast<size_t>(*i)];
+                if (yc < c.ymin || yc > c.ymax) continue;
                 float il = 1e30f, ir = -1e30f, ol = 1e30f, orr = -1e30f;
                 c.rows(yc, inner, outer, il, ir, ol, orr);
                 int os, oe;
                 if (!(ol <= orr) || !pixelSpan(ol, orr, os, oe)) continue;
                 outerSpans[static_cast<size_t>(outerCount)] = {os, oe};
                 outerSegs[static_cast<size_t>(outerCount++)] = &c;
+                add(outerMerged.data(), mergedCount, os, oe);
                 int is, ie;
                 if (inner > 0 && il <= ir && pixelSpan(il, ir, is, ie))
-                    spans[solidCount++] = {is, ie};
+                    add(spans.data(), solidCount, is, ie);
             }
             solidCount = mergeSpans(spans.data(), solidCount);
-            std::copy_n(outerSpans.begin(), outerCount, outerMerged.begin());
-            int mergedCount = mergeSpans(outerMerged.data(), outerCount);
+            mergedCount = mergeSpans(outerMerged.data(), mergedCount);
             // The rim: the outer spans' union less the solid one (which lies within it).
             int rimCount = 0, rimPixels = 0;
             for (int m = 0, j = 0; m < mergedCount; ++m) {
