@@ -208,9 +208,10 @@ void fillRoundLine(uint32_t* pixels, int pitch, const RoundLine& line, int rx0, 
     // spans of neighbouring segments (which overlap) merge as they come.
     constexpr int kBand = 16;
     const int bands = (ry1 - ry0 + kBand - 1) / kBand;
+    // Clamped before the conversion: a segment may reach far beyond these rows.
     auto bandOf = [&](float yf) {
-        return std::clamp(static_cast<int>(std::floor((yf - static_cast<float>(ry0)) / kBand)), 0,
-                          bands - 1);
+        float b = std::floor((yf - static_cast<float>(ry0)) / kBand);
+        return static_cast<int>(std::clamp(b, 0.f, static_cast<float>(bands - 1)));
     };
     bandStart.assign(static_cast<size_t>(bands) + 1, 0);
     for (const CapsuleRows& c : segs)
