@@ -129,7 +129,17 @@ struct CapsuleRows {
 
 /// Merges the [start, end) spans of one row into disjoint ones, in place; returns their count.
 int mergeSpans(std::pair<int, int>* spans, int n) {
-    std::sort(spans, spans + n);
+    // Few spans are left once neighbours have joined: an insertion sort does.
+    if (n > 32) {
+        std::sort(spans, spans + n);
+    } else {
+        for (int i = 1; i < n; ++i) {
+            std::pair<int, int> s = spans[i];
+            int j = i;
+            for (; j > 0 && s < spans[j - 1]; --j) spans[j] = spans[j - 1];
+            spans[j] = s;
+        }
+    }
     int m = 0;
     for (int i = 0; i < n; ++i) {
         if (m > 0 && spans[i].first <= spans[m - 1].second) {
@@ -240,6 +250,14 @@ void fillRoundLine(uint32_t* pixels, int pitch, const RoundLine& line, int rx0, 
         xe = static_cast<int>(std::clamp(xr + 0.5f, left, right));
         return xs < xe;
     };
+    // The rim lies outside the solid spans, so the two are drawn in either order: the solid
+    // first, which brings the row's pixels the rim blends over into the cache.
+    auto fillSolid = [&](uint32_t* row, int count) {
+        for (int i = 0; i < count; ++i) {
+            std::fill(row + spans[static_cast<size_t>(i)].first,
+                      row + spans[static_cast<size_t>(i)].second, line.color);
+        }
+    };
     for (int y = ry0; y < ry1; ++y) {
         float yc = static_cast<float>(y) + 0.5f;
         const int band = (y - ry0) / kBand;
@@ -257,6 +275,7 @@ void fillRoundLine(uint32_t* pixels, int pitch, const RoundLine& line, int rx0, 
                 if (il <= ir && pixelSpan(il, ir, is, ie)) add(spans.data(), solidCount, is, ie);
             }
             solidCount = mergeSpans(spans.data(), solidCount);
+            fillSolid(row, solidCount);
         } else {
             // Each segment's outer span, kept with the segment it came from.
             int outerCount = 0;
@@ -276,6 +295,7 @@ void fillRoundLine(uint32_t* pixels, int pitch, const RoundLine& line, int rx0, 
                     add(spans.data(), solidCount, is, ie);
             }
             solidCount = mergeSpans(spans.data(), solidCount);
+            fillSolid(row, solidCount);
             mergedCount = mergeSpans(outerMerged.data(), mergedCount);
             // The rim: the outer spans' union less the solid one (which lies within it).
             int rimCount = 0, rimPixels = 0;
@@ -327,11 +347,6 @@ void fillRoundLine(uint32_t* pixels, int pitch, const RoundLine& line, int rx0, 
                     }
                 }
             }
-        }
-        // The rim lies outside the solid spans, so the two are drawn in either order.
-        for (int i = 0; i < solidCount; ++i) {
-            std::fill(row + spans[static_cast<size_t>(i)].first,
-                      row + spans[static_cast<size_t>(i)].second, line.color);
         }
     }
 }
