@@ -322,7 +322,9 @@ void fillRoundLine(uint32_t* pixels, int pitch, const RoundLine& line, int rx0, 
                 const Span *rimBegin = rim.data(), *rimEnd = rimBegin + rimCount;
                 // Each rim pixel by the segments whose outer span holds it.
                 for (int k = 0; k < outerCount; ++k) {
-                    auto [os, oe] = outerSpans[static_cast<size_t>(k)];
+                    // Not a structured binding: the clang build cannot capture one in a lambda.
+                    const int os = outerSpans[static_cast<size_t>(k)].first;
+                    const int oe = outerSpans[static_cast<size_t>(k)].second;
                     const CapsuleRows& c = *outerSegs[static_cast<size_t>(k)];
                     const Span* q = std::partition_point(
                         rimBegin, rimEnd, [os](const Span& s) { return s.second <= os; });
