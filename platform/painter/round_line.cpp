@@ -118,18 +118,28 @@ struct CapsuleRows {
         if (ia <= ib) il = std::min(il, ia), ir = std::max(ir, ib);
     }
 
-    /// Distance from (px, py) to the segment (or to its point, for a dot).
-    float distance(float px, float py) const {
+    /// Squared distance from (px, py) to the segment (or to its point, for a dot).
+    float distance2(float px, float py) const {
         float dx = px - ax, dy = py - ay;
         float t = body ? std::clamp(dx * ux + dy * uy, 0.f, len) : 0.f;
         dx -= ux * t, dy -= uy * t;
-        return std::sqrt(dx * dx + dy * dy);
+        return dx * dx + dy * dy;
     }
 };
 
 /// Merges the [start, end) spans of one row into disjoint ones, in place; returns their count.
 int mergeSpans(std::pair<int, int>* spans, int n) {
-    std::sort(spans, spans + n);
+    // Few spans are left once neighbours have joined: an insertion sort does.
+    if (n > 32) {
+        std::sort(spans, spans + n);
+    } else {
+        for (int i = 1; i < n; ++i) {
+            std::pair<int, int> s = spans[i];
+            int j = i;
+            for (; j > 0 && s < spans[j - 1]; --j) spans[j] = spans[j - 1];
+            spans[j] = s;
+        }
+    }
     int m = 0;
     for (int i = 0; i < n; ++i) {
         if (m > 0 && spans[i].first <= spans[m - 1].second) {
@@ -141,30 +151,51 @@ int mergeSpans(std::pair<int, int>* spans, int n) {
     return m;
 }
 
+/// Adds [xs, xe) to the spans of a row, joined to the last one where they overlap (as the
+/// spans of neighbouring segments mostly do).
+void add(std::pair<int, int>* spans, int& count, int xs, int xe) {
+    if (count > 0) {
+        auto& last = spans[count - 1];
+        if (xs <= last.second && xe >= last.first) {
+            last = {std::min(last.first, xs), std::max(last.second, xe)};
+            return;
+        }
+    }
+    spans[count++] = {xs, xe};
+}
+
 }  // namespace
 
 // Row by row, the spans of the segments that reach the row are merged before they are filled,
 // so a pixel is written about once however dense the points. With smooth edges the spans filled
-// are those of the radius less half a pixel (fully covered); in the ring out to the radius plus
-// half a pixel the distance to the edge runs (nearly) linearly along the row, so a pixel's
-// coverage is where it lies between the two. The ring keeps, per pixel, the largest coverage of
-// any segment of the line, and is blended before the fully covered spans are filled over it.
+// are those of the radius less half a pixel (fully covered); the rim is what the spans of the
+// radius plus half a pixel cover beyond them, a few pixels at each end of a merged span however
+// many segments overlap there. Only the rim's pixels are measured, each by its least distance to
+// the segments whose outer span holds it, and blended once.
 void fillRoundLine(uint32_t* pixels, int pitch, const RoundLine& line, int rx0, int ry0, int rx1,
                    int ry1) {
     const float r = line.radius;
     const bool smooth = line.smooth;
     const float outer = smooth ? r + 0.5f : r, inner = smooth ? r - 0.5f : r;
+    using Span = std::pair<int, int>;
     // Scratch of one band, per thread, kept from band to band.
     thread_local std::vector<CapsuleRows> segsOf;
-    thread_local std::vector<int> orderOf, activeOf;
-    thread_local std::vector<std::pair<int, int>> spansOf, ringSpansOf;
-    thread_local std::vector<uint16_t> ringOf;
+    thread_local std::vector<int> bandStartOf, inBandOf, fillAtOf;
+    thread_local std::vector<Span> spansOf, outerOf, outerMergedOf, rimOf;
+    thread_local std::vector<int> rimStartOf;
+    thread_local std::vector<float> nearestOf;
+    thread_local std::vector<const CapsuleRows*> outerSegsOf;
     auto& segs = segsOf;
-    auto& order = orderOf;
-    auto& active = activeOf;
+    auto& bandStart = bandStartOf;
+    auto& inBand = inBandOf;
+    auto& fillAt = fillAtOf;
     auto& spans = spansOf;
-    auto& ringSpans = ringSpansOf;
-    auto& ring = ringOf;
+    auto& outerSpans = outerOf;
+    auto& outerMerged = outerMergedOf;
+    auto& rim = rimOf;
+    auto& rimStart = rimStartOf;
+    auto& nearest = nearestOf;
+    auto& outerSegs = outerSegsOf;
     segs.clear();
     // Only the segments that reach these rows are set up.
     float top = static_cast<float>(ry0) - outer, bottom = static_cast<float>(ry1) + outer;
@@ -183,17 +214,34 @@ void fillRoundLine(uint32_t* pixels, int pitch, const RoundLine& line, int rx0, 
     }
     const size_t n = segs.size();
     if (n == 0) return;
-    // A sweep down the rows keeps the segments that reach the current row.
-    order.resize(n);
-    for (size_t i = 0; i < n; ++i) order[i] = static_cast<int>(i);
-    std::sort(order.begin(), order.end(), [&](int a, int b) {
-        return segs[static_cast<size_t>(a)].ymin < segs[static_cast<size_t>(b)].ymin;
-    });
-    active.resize(n);
+    // The segments by bands of rows they reach, each band's in the line's order, so that the
+    // spans of neighbouring segments (which overlap) merge as they come.
+    constexpr int kBand = 16;
+    const int bands = (ry1 - ry0 + kBand - 1) / kBand;
+    // Clamped before the conversion: a segment may reach far beyond these rows.
+    auto bandOf = [&](float yf) {
+        float b = std::floor((yf - static_cast<float>(ry0)) / kBand);
+        return static_cast<int>(std::clamp(b, 0.f, static_cast<float>(bands - 1)));
+    };
+    bandStart.assign(static_cast<size_t>(bands) + 1, 0);
+    for (const CapsuleRows& c : segs)
+        for (int b = bandOf(c.ymin), e = bandOf(c.ymax); b <= e; ++b)
+            ++bandStart[static_cast<size_t>(b) + 1];
+    for (int b = 0; b < bands; ++b)
+        bandStart[static_cast<size_t>(b) + 1] += bandStart[static_cast<size_t>(b)];
+    inBand.resize(static_cast<size_t>(bandStart[static_cast<size_t>(bands)]));
+    fillAt.assign(bandStart.begin(), bandStart.end() - 1);
+    for (size_t i = 0; i < n; ++i)
+        for (int b = bandOf(segs[i].ymin), e = bandOf(segs[i].ymax); b <= e; ++b)
+            inBand[static_cast<size_t>(fillAt[static_cast<size_t>(b)]++)] = static_cast<int>(i);
     spans.resize(n);
-    ringSpans.resize(2 * n);
-    if (smooth && ring.size() < static_cast<size_t>(rx1)) ring.assign(static_cast<size_t>(rx1), 0);
-    size_t next = 0, live = 0;
+    if (smooth) {
+        outerSpans.resize(n);
+        outerMerged.resize(n);
+        outerSegs.resize(n);
+        rim.resize(2 * n + 1);
+        rimStart.resize(2 * n + 2);
+    }
     float left = static_cast<float>(rx0), right = static_cast<float>(rx1);
     // A pixel is inside when its centre is; the clamp keeps the values where truncation is
     // rounding down.
@@ -202,71 +250,105 @@ void fillRoundLine(uint32_t* pixels, int pitch, const RoundLine& line, int rx0, 
         xe = static_cast<int>(std::clamp(xr + 0.5f, left, right));
         return xs < xe;
     };
-    for (int y = ry0; y < ry1; ++y) {
-        float yc = static_cast<float>(y) + 0.5f;
-        size_t kept = 0;
-        for (size_t i = 0; i < live; ++i)
-            if (segs[static_cast<size_t>(active[i])].ymax >= yc) active[kept++] = active[i];
-        live = kept;
-        for (; next < n && segs[static_cast<size_t>(order[next])].ymin <= yc; ++next)
-            active[live++] = order[next];
-        if (live == 0) {
-            if (next == n) break;
-            continue;
-        }
-        uint32_t* row = pixels + static_cast<ptrdiff_t>(y) * pitch;
-        int solidCount = 0, ringCount = 0;
-        for (size_t i = 0; i < live; ++i) {
-            const CapsuleRows& c = segs[static_cast<size_t>(active[i])];
-            float il = 1e30f, ir = -1e30f;
-            if (!smooth) {
-                c.row(yc, r, il, ir);
-                int is, ie;
-                if (il <= ir && pixelSpan(il, ir, is, ie)) spans[solidCount++] = {is, ie};
-                continue;
-            }
-            float ol = 1e30f, orr = -1e30f;
-            c.rows(yc, inner, outer, il, ir, ol, orr);
-            int os, oe;
-            if (!(ol <= orr) || !pixelSpan(ol, orr, os, oe)) continue;
-            int is = oe, ie = oe;
-            bool solid = inner > 0 && il <= ir && pixelSpan(il, ir, is, ie);
-            if (solid) spans[solidCount++] = {is, ie};
-            // Each ring pixel's coverage by its distance to this segment; the ring keeps the
-            // largest any segment gives.
-            auto measure = [&](int from, int to) {
-                for (int x = from; x < to; ++x) {
-                    float d = c.distance(static_cast<float>(x) + 0.5f, yc);
-                    auto v = static_cast<uint16_t>(std::clamp(r + 0.5f - d, 0.f, 1.f) * 256.f);
-                    uint16_t& slot = ring[static_cast<size_t>(x)];
-                    if (v > slot) slot = v;
-                }
-                ringSpans[ringCount++] = {from, to};
-            };
-            if (!solid) {
-                measure(os, oe);
-            } else {
-                if (os < is) measure(os, is);
-                if (ie < oe) measure(ie, oe);
-            }
-        }
-        if (ringCount) {
-            ringCount = mergeSpans(ringSpans.data(), ringCount);
-            for (int i = 0; i < ringCount; ++i) {
-                for (int x = ringSpans[static_cast<size_t>(i)].first;
-                     x < ringSpans[static_cast<size_t>(i)].second; ++x) {
-                    uint32_t a = ring[static_cast<size_t>(x)];
-                    if (a == 0) continue;
-                    ring[static_cast<size_t>(x)] = 0;
-                    row[x] = a >= 256 ? line.color : over(scaled(line.color, a), row[x]);
-                }
-            }
-        }
-        // The fully covered spans go over the ring's blends.
-        solidCount = mergeSpans(spans.data(), solidCount);
-        for (int i = 0; i < solidCount; ++i) {
+    // The rim lies outside the solid spans, so the two are drawn in either order: the solid
+    // first, which brings the row's pixels the rim blends over into the cache.
+    auto fillSolid = [&](uint32_t* row, int count) {
+        for (int i = 0; i < count; ++i) {
             std::fill(row + spans[static_cast<size_t>(i)].first,
                       row + spans[static_cast<size_t>(i)].second, line.color);
+        }
+    };
+    for (int y = ry0; y < ry1; ++y) {
+        float yc = static_cast<float>(y) + 0.5f;
+        const int band = (y - ry0) / kBand;
+        const int* first = inBand.data() + bandStart[static_cast<size_t>(band)];
+        const int* last = inBand.data() + bandStart[static_cast<size_t>(band) + 1];
+        uint32_t* row = pixels + static_cast<ptrdiff_t>(y) * pitch;
+        int solidCount = 0;
+        if (!smooth) {
+            for (const int* i = first; i != last; ++i) {
+                const CapsuleRows& c = segs[static_cast<size_t>(*i)];
+                if (yc < c.ymin || yc > c.ymax) continue;
+                float il = 1e30f, ir = -1e30f;
+                c.row(yc, r, il, ir);
+                int is, ie;
+                if (il <= ir && pixelSpan(il, ir, is, ie)) add(spans.data(), solidCount, is, ie);
+            }
+            solidCount = mergeSpans(spans.data(), solidCount);
+            fillSolid(row, solidCount);
+        } else {
+            // Each segment's outer span, kept with the segment it came from.
+            int outerCount = 0;
+            int mergedCount = 0;
+            for (const int* i = first; i != last; ++i) {
+                const CapsuleRows& c = segs[static_cast<size_t>(*i)];
+                if (yc < c.ymin || yc > c.ymax) continue;
+                float il = 1e30f, ir = -1e30f, ol = 1e30f, orr = -1e30f;
+                c.rows(yc, inner, outer, il, ir, ol, orr);
+                int os, oe;
+                if (!(ol <= orr) || !pixelSpan(ol, orr, os, oe)) continue;
+                outerSpans[static_cast<size_t>(outerCount)] = {os, oe};
+                outerSegs[static_cast<size_t>(outerCount++)] = &c;
+                add(outerMerged.data(), mergedCount, os, oe);
+                int is, ie;
+                if (inner > 0 && il <= ir && pixelSpan(il, ir, is, ie))
+                    add(spans.data(), solidCount, is, ie);
+            }
+            solidCount = mergeSpans(spans.data(), solidCount);
+            fillSolid(row, solidCount);
+            mergedCount = mergeSpans(outerMerged.data(), mergedCount);
+            // The rim: the outer spans' union less the solid one (which lies within it).
+            int rimCount = 0, rimPixels = 0;
+            for (int m = 0, j = 0; m < mergedCount; ++m) {
+                auto [x, end] = outerMerged[static_cast<size_t>(m)];
+                while (x < end) {
+                    while (j < solidCount && spans[static_cast<size_t>(j)].second <= x) ++j;
+                    if (j < solidCount && spans[static_cast<size_t>(j)].first <= x) {
+                        x = spans[static_cast<size_t>(j)].second;
+                        continue;
+                    }
+                    int to =
+                        j < solidCount ? std::min(end, spans[static_cast<size_t>(j)].first) : end;
+                    rimStart[static_cast<size_t>(rimCount)] = rimPixels;
+                    rim[static_cast<size_t>(rimCount++)] = {x, to};
+                    rimPixels += to - x;
+                    x = to;
+                }
+            }
+            if (rimCount) {
+                if (nearest.size() < static_cast<size_t>(rimPixels))
+                    nearest.resize(static_cast<size_t>(rimPixels));
+                std::fill_n(nearest.begin(), rimPixels, 1e30f);
+                const Span *rimBegin = rim.data(), *rimEnd = rimBegin + rimCount;
+                // Each rim pixel by the segments whose outer span holds it.
+                for (int k = 0; k < outerCount; ++k) {
+                    // Not a structured binding: the clang build cannot capture one in a lambda.
+                    const int os = outerSpans[static_cast<size_t>(k)].first;
+                    const int oe = outerSpans[static_cast<size_t>(k)].second;
+                    const CapsuleRows& c = *outerSegs[static_cast<size_t>(k)];
+                    const Span* q = std::partition_point(
+                        rimBegin, rimEnd, [os](const Span& s) { return s.second <= os; });
+                    for (; q != rimEnd && q->first < oe; ++q) {
+                        float* slots = nearest.data() + rimStart[static_cast<size_t>(q - rimBegin)];
+                        for (int x = std::max(os, q->first), to = std::min(oe, q->second); x < to;
+                             ++x) {
+                            float d2 = c.distance2(static_cast<float>(x) + 0.5f, yc);
+                            float& slot = slots[x - q->first];
+                            slot = std::min(slot, d2);
+                        }
+                    }
+                }
+                for (int k = 0; k < rimCount; ++k) {
+                    auto [from, to] = rim[static_cast<size_t>(k)];
+                    const float* slots = nearest.data() + rimStart[static_cast<size_t>(k)];
+                    for (int x = from; x < to; ++x) {
+                        float v = std::clamp(r + 0.5f - std::sqrt(slots[x - from]), 0.f, 1.f);
+                        auto a = static_cast<uint32_t>(v * 256.f);
+                        if (a == 0) continue;
+                        row[x] = a >= 256 ? line.color : over(scaled(line.color, a), row[x]);
+                    }
+                }
+            }
         }
     }
 }
