@@ -63,8 +63,10 @@ void BandPool::work() {
     }
 }
 
-void BandPool::run(int count, const std::function<void(int)>& job) {
-    if (workers_.empty() || count <= 1) {
+void BandPool::run(int count, const std::function<void(int)>& job, int threads) {
+    int helpers = std::min({static_cast<int>(workers_.size()), count - 1,
+                            threads > 0 ? threads - 1 : static_cast<int>(workers_.size())});
+    if (helpers <= 0) {
         for (int i = 0; i < count; ++i) job(i);
         return;
     }
@@ -77,7 +79,13 @@ void BandPool::run(int count, const std::function<void(int)>& job) {
         unfinished_ = count;
         next_ = uint64_t{generation} << 32;
     }
-    wake_.notify_all();
+    // Each call wakes one more waiting worker; one that was busy finishing the last run and
+    // sees this one anyway only takes jobs sooner.
+    if (helpers == static_cast<int>(workers_.size())) {
+        wake_.notify_all();
+    } else {
+        for (int i = 0; i < helpers; ++i) wake_.notify_one();
+    }
     runJobs(generation, job, count);
     std::unique_lock lock(mutex_);
     done_.wait(lock, [&] { return unfinished_.load() == 0; });

@@ -22,8 +22,10 @@ public:
     ~BandPool();
     BandPool(const BandPool&) = delete;
     BandPool& operator=(const BandPool&) = delete;
-    /// Calls `job(i)` for every i below `count`, in any order, and returns when all are done.
-    void run(int count, const std::function<void(int)>& job);
+    /// Calls `job(i)` for every i below `count`, in any order, and returns when all are done,
+    /// on at most `threads` threads (the caller's included; 0: all of them). Waking a thread
+    /// costs more than a little drawing saves, so small runs ask for few.
+    void run(int count, const std::function<void(int)>& job, int threads = 0);
     /// Threads that run jobs, the caller's included.
     int threads() const { return static_cast<int>(workers_.size()) + 1; }
     /// The cores this process may run on (as pinned by `taskset`, say), at least one.

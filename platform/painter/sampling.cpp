@@ -1,6 +1,7 @@
 #include "platform/painter/sampling.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <utility>
 
@@ -11,7 +12,9 @@ using engine::Affine;
 SoftTexture* makeSoftTexture(Image argb, bool smooth, bool whole) {
     if (argb.empty() || argb.pixels.size() < static_cast<size_t>(argb.width) * argb.height)
         return nullptr;
+    static std::atomic<uint64_t> serials{0};
     auto* t = new SoftTexture();
+    t->serial = ++serials;
     t->width = argb.width;
     t->height = argb.height;
     t->smooth = smooth;
@@ -133,10 +136,16 @@ void copyRow(uint32_t* dst, const uint32_t* src, int n, int step, const Tint& ti
                              : _mm_shuffle_epi32(
                                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(src - i - 3)),
                                    _MM_SHUFFLE(0, 1, 2, 3));
-        // Clear texels (a sprite's corners) leave the target as it is.
+        // Clear texels (a sprite's corners) leave the target as it is; opaque ones replace it
+        // (which is what blending them gives).
         if (_mm_movemask_epi8(_mm_cmpeq_epi32(s, zero)) == 0xffff) continue;
         if (!white) s = tint4(s, factors);
         auto* d = reinterpret_cast<__m128i*>(dst + i);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(s, 24), _mm_set1_epi32(255))) ==
+            0xffff) {
+            _mm_storeu_si128(d, s);
+            continue;
+        }
         _mm_storeu_si128(d, over4(s, _mm_loadu_si128(d)));
     }
 #endif
@@ -253,6 +262,10 @@ inline uint32_t sampleInside(const SoftTexture& t, int64_t u, int64_t v) {
 
 }  // namespace
 
+void blendRow(uint32_t* dst, const uint32_t* src, int n) {
+    copyRow(dst, src, n, 1, Tint{});
+}
+
 void drawImageRows(uint32_t* pixels, int pitch, const ImageRows& c, int y0, int y1) {
     const SoftTexture& t = *c.texture;
     const Affine& inv = c.inverse;
@@ -266,7 +279,8 @@ void drawImageRows(uint32_t* pixels, int pitch, const ImageRows& c, int y0, int 
         for (int y = y0; y < y1; ++y) {
             int v = static_cast<int>(std::floor(inv.d * (static_cast<float>(y) + 0.5f) + inv.ty));
             if (v < c.source.y || v >= c.source.y + c.source.h) continue;
-            uint32_t* dst = pixels + static_cast<ptrdiff_t>(y) * pitch + c.x0;
+            uint32_t* dst =
+                pixels + static_cast<ptrdiff_t>(y - c.originY) * pitch + c.x0 - c.originX;
             if (c.unitColumns) {
                 copyRow(dst + a, t.texel(cols[a], v), b - a, step, c.tint);
                 continue;
@@ -321,7 +335,8 @@ void drawImageRows(uint32_t* pixels, int pitch, const ImageRows& c, int y0, int 
             ib = ia;
         }
         if (ia >= ib) ia = ib = b;
-        uint32_t* row = pixels + static_cast<ptrdiff_t>(y) * pitch + c.anchor;
+        uint32_t* row =
+            pixels + static_cast<ptrdiff_t>(y - c.originY) * pitch + c.anchor - c.originX;
         auto put = [&](int x, uint32_t s) {
             if (s) row[x] = over(white ? s : tinted(s, c.tint), row[x]);
         };

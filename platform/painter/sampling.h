@@ -31,6 +31,9 @@ struct SoftTexture : PaintTexture {
     /// The runs of such texels in each visible row: row y has the [start, end) pairs from
     /// runs[rowRuns[y - visible.y]] up to runs[rowRuns[y - visible.y + 1]].
     std::vector<int32_t> rowRuns, runs;
+    /// This texture's own number for the life of the process (an address may come back for
+    /// another texture): what kept samples know it by.
+    uint64_t serial = 0;
 
     /// The texel (x, y), which must lie inside `kept`; the one below is `stride()` further on.
     const uint32_t* texel(int x, int y) const {
@@ -61,6 +64,9 @@ struct ImageRows {
     /// it is clipped, so that a part redrawn under a clip gets the very pixels of a whole draw.
     int anchor = 0;
     bool unitColumns = true;  // exact copies: the columns step by one texel
+    /// The target pixel that `pixels` starts at: (0, 0) for the target itself, the corner of
+    /// the image's box for the buffer that keeps its samples.
+    int originX = 0, originY = 0;
 };
 
 /// The texture column of each target column in [x0, x1) of an exact copy, -1 outside `source`,
@@ -70,5 +76,9 @@ bool exactColumns(const engine::Affine& inverse, const Rect& source, int x0, int
 
 /// Blends the image over the target rows [y0, y1); `pitch` in pixels.
 void drawImageRows(uint32_t* pixels, int pitch, const ImageRows& c, int y0, int y1);
+
+/// Blends `n` premultiplied pixels over `dst`: the same blend as the sampler's, so samples kept
+/// from an image drawn over clear pixels and blended later give the pixels of drawing it again.
+void blendRow(uint32_t* dst, const uint32_t* src, int n);
 
 }  // namespace painter

@@ -32,6 +32,31 @@ struct SoftPainter::Command {
     /// Pixels that this command makes opaque whatever was under them (a clear, an opaque fill,
     /// an opaque picture copied one texel a pixel); empty for most.
     Rect covers{};
+    Kept* kept = nullptr;  // images: the samples kept for it, if any
+};
+
+/// The samples of one image drawn one way, over its whole box on the target (whatever the clip
+/// it is drawn under): each row is sampled the first time a flush draws any of it, over clear
+/// pixels, so that the row holds the tinted samples the sampler blends.
+struct SoftPainter::Kept {
+    uint64_t serial = 0;
+    Rect source{}, box{};
+    Affine inverse;
+    Tint tint;
+    Sampling sampling = Sampling::Bilinear;
+    uint64_t lastFlush = 0;
+    /// Empty while only a candidate: seen in one flush, it keeps samples if the next draws it too.
+    std::vector<uint32_t> pixels;
+    std::vector<uint8_t> rowDone;
+
+    bool same(const Command& c, const Rect& b) const {
+        const Affine& m = c.inverse;
+        return serial == c.texture->serial && source == c.source && box == b && inverse.a == m.a &&
+               inverse.b == m.b && inverse.c == m.c && inverse.d == m.d && inverse.tx == m.tx &&
+               inverse.ty == m.ty && tint.r == c.tint.r && tint.g == c.tint.g &&
+               tint.b == c.tint.b && tint.a == c.tint.a && sampling == c.sampling;
+    }
+    size_t bytes() const { return pixels.size() * sizeof(uint32_t) + rowDone.size(); }
 };
 
 SoftPainter::SoftPainter(Image* target, int threads) : target_(target) {
@@ -137,6 +162,15 @@ void SoftPainter::drawImage(PaintTexture* texture, const Rect& source, const Aff
     if (!clipBounds(x0, y0, x1, y1, pad, b)) return;
     c.x0 = b[0], c.y0 = b[1], c.x1 = b[2], c.y1 = b[3];
     c.anchor = std::min(c.x0, std::max(0, static_cast<int>(std::floor(std::max(x0, -1e6f))) - pad));
+    if (c.sampling != Sampling::Exact && keptMinPixels_ > 0) {
+        // The whole box on the target, as if nothing clipped it.
+        bool clipping = std::exchange(clipping_, false);
+        int w[4];
+        clipBounds(x0, y0, x1, y1, pad, w);
+        clipping_ = clipping;
+        Rect box{w[0], w[1], w[2] - w[0], w[3] - w[1]};
+        if (static_cast<long long>(box.w) * box.h >= keptMinPixels_) c.kept = keptFor(c, box);
+    }
     if (c.sampling == Sampling::Exact) {
         c.first = static_cast<int>(columns_.size());
         c.count = c.x1 - c.x0;
@@ -217,6 +251,64 @@ bool SoftPainter::drawRoundLine(std::span<const engine::Vec2> points, float widt
     return true;
 }
 
+SoftPainter::Kept* SoftPainter::keptFor(const Command& c, const Rect& box) {
+    for (auto& k : kept_) {
+        if (!k->same(c, box)) continue;
+        bool again = k->lastFlush + 1 == flushes_;
+        k->lastFlush = flushes_;
+        if (!k->pixels.empty()) return k.get();
+        if (!again) return nullptr;
+        // Drawn so in the flush before too: it is likely to stay, so its samples are kept.
+        size_t bytes = static_cast<size_t>(box.w) * box.h * sizeof(uint32_t) + box.h;
+        size_t budget = keptBudget();
+        if (bytes > budget) return nullptr;
+        while (keptBytes_ + bytes > budget) {
+            // The one drawn longest ago goes (this one is the only candidate seen now).
+            auto oldest = std::min_element(kept_.begin(), kept_.end(), [](auto& a, auto& b) {
+                return a->pixels.empty() < b->pixels.empty() ||
+                       (a->pixels.empty() == b->pixels.empty() && a->lastFlush < b->lastFlush);
+            });
+            // Nothing that this flush draws from goes.
+            if (oldest == kept_.end() || (*oldest)->pixels.empty() ||
+                (*oldest)->lastFlush == flushes_) {
+                return nullptr;
+            }
+            keptBytes_ -= (*oldest)->bytes();
+            (*oldest)->pixels = {};
+            (*oldest)->rowDone = {};
+            (*oldest)->lastFlush =
+                0;  // a candidate no flush will take up again: dropped at the end
+        }
+        k->pixels.assign(static_cast<size_t>(box.w) * box.h, 0u);
+        k->rowDone.assign(static_cast<size_t>(box.h), 0);
+        keptBytes_ += k->bytes();
+        return k.get();
+    }
+    auto k = std::make_unique<Kept>();
+    k->serial = c.texture->serial;
+    k->source = c.source;
+    k->box = box;
+    k->inverse = c.inverse;
+    k->tint = c.tint;
+    k->sampling = c.sampling;
+    k->lastFlush = flushes_;
+    kept_.push_back(std::move(k));
+    return nullptr;
+}
+
+void SoftPainter::endKeptFlush() {
+    // Candidates not drawn again in this flush go, and so do kept samples not drawn for a while
+    // (their image has moved, changed or gone).
+    constexpr uint64_t kKeptFlushes = 600;
+    std::erase_if(kept_, [&](const std::unique_ptr<Kept>& k) {
+        bool gone =
+            k->pixels.empty() ? k->lastFlush != flushes_ : k->lastFlush + kKeptFlushes < flushes_;
+        if (gone) keptBytes_ -= k->bytes();
+        return gone;
+    });
+    ++flushes_;
+}
+
 Rect SoftPainter::exactCover(const Command& c) const {
     // The columns and rows whose texel lies inside the part: one texel a pixel, they are
     // contiguous (a column table that skips or repeats one covers nothing, to be safe).
@@ -271,6 +363,25 @@ void SoftPainter::runRows(int ry0, int ry1) const {
                 break;
             }
             case Command::Kind::Image:
+                if (Kept* k = c.kept) {
+                    const Rect& box = k->box;
+                    for (int y = y0; y < y1; ++y) {
+                        // Rows are drawn by one band each, so no two threads fill one.
+                        uint32_t* row =
+                            k->pixels.data() + static_cast<ptrdiff_t>(y - box.y) * box.w;
+                        if (!k->rowDone[static_cast<size_t>(y - box.y)]) {
+                            ImageRows whole{c.texture,  c.source, c.inverse,    c.tint,
+                                            c.sampling, box.x,    box.x + box.w};
+                            whole.anchor = c.anchor;
+                            whole.originX = box.x, whole.originY = y;
+                            drawImageRows(row, box.w, whole, y, y + 1);
+                            k->rowDone[static_cast<size_t>(y - box.y)] = 1;
+                        }
+                        blendRow(pixels + static_cast<ptrdiff_t>(y) * pitch + c.x0,
+                                 row + (c.x0 - box.x), c.x1 - c.x0);
+                    }
+                    break;
+                }
                 drawImageRows(pixels, pitch,
                               {c.texture, c.source, c.inverse, c.tint, c.sampling, c.x0, c.x1,
                                columns_.data() + c.first, c.anchor, c.unitColumns},
@@ -313,28 +424,35 @@ void SoftPainter::runRows(int ry0, int ry1) const {
 void SoftPainter::flush() {
     if (commands_.empty()) return;
     // Only the rows that the commands touch are visited; a little drawing (a frame of which
-    // only a button changed) is done at once on this thread, as waking the others would cost
-    // more than it saves.
+    // only a button changed) is done at once on this thread, as waking others would cost more
+    // than it saves.
     int top = target_->height, bottom = 0;
     long long work = 0;
     for (const Command& c : commands_) {
         top = std::min(top, c.y0), bottom = std::max(bottom, c.y1);
         work += static_cast<long long>(c.x1 - c.x0) * (c.y1 - c.y0);
     }
-    constexpr long long kOneThreadPixels = 1 << 16;
-    if (work <= kOneThreadPixels || pool_->threads() == 1) {
+    // A thread for each so many pixels of work: an animated screen's few changed parts
+    // (some 200,000 pixels of boxes at 540 × 960) take one, a whole frame takes them all.
+    constexpr long long kPixelsPerThread = 1 << 18;
+    long long threads = std::min<long long>(pool_->threads(), work / kPixelsPerThread + 1);
+    if (threads <= 1) {
         if (top < bottom) runRows(top, bottom);
     } else {
         constexpr int kBandRows = 32;
         int bands = (bottom - top + kBandRows - 1) / kBandRows;
-        pool_->run(bands, [&](int band) {
-            runRows(top + band * kBandRows, std::min(bottom, top + (band + 1) * kBandRows));
-        });
+        pool_->run(
+            bands,
+            [&](int band) {
+                runRows(top + band * kBandRows, std::min(bottom, top + (band + 1) * kBandRows));
+            },
+            static_cast<int>(threads));
     }
     commands_.clear();
     vertices_.clear();
     linePoints_.clear();
     columns_.clear();
+    endKeptFlush();
 }
 
 }  // namespace painter

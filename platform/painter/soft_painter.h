@@ -42,13 +42,31 @@ public:
     void setSmoothLines(bool smooth) { smoothLines_ = smooth; }
     void flush() override;
 
+    /// Images sampled at least this many pixels large (0: none) keep their samples once they are
+    /// drawn the same way in two flushes running: a backdrop under the changing parts of an
+    /// animated screen is then sampled once, and each redraw of a part of it is a blend of kept
+    /// pixels (the same pixels).
+    void setKeptSamplesMinPixels(int pixels) { keptMinPixels_ = pixels; }
+    /// What kept samples may hold: a backdrop over the whole target and a half more for the
+    /// larger pictures on it.
+    size_t keptBudget() const {
+        return static_cast<size_t>(target_->width) * target_->height * sizeof(uint32_t) * 3 / 2;
+    }
+    /// Bytes of kept samples held now.
+    size_t keptBytes() const { return keptBytes_; }
+
     struct Command;
+    struct Kept;
 
 private:
     bool clipBounds(float x0, float y0, float x1, float y1, int pad, int out[4]) const;
     /// The pixels an exact copy of an opaque texture replaces.
     Rect exactCover(const Command& c) const;
     void runRows(int y0, int y1) const;
+    /// The kept samples `c` draws from, made when it was drawn so in the flush before; null when
+    /// it samples afresh.
+    Kept* keptFor(const Command& c, const Rect& box);
+    void endKeptFlush();
 
     Image* target_;
     std::unique_ptr<BandPool> pool_;
@@ -59,6 +77,10 @@ private:
     bool clipping_ = false;
     bool smoothLines_ = true;
     Rect clip_{};
+    int keptMinPixels_ = 128 * 128;
+    std::vector<std::unique_ptr<Kept>> kept_;
+    size_t keptBytes_ = 0;
+    uint64_t flushes_ = 0;
 };
 
 }  // namespace painter

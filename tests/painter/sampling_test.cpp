@@ -129,3 +129,63 @@ TEST(Sampling, EveryTransformReadsOnlyThePartItDraws) {
 }
 
 }  // namespace
+
+// Kept samples (a backdrop sampled once and blended again under each changed part) must give the
+// pixels of sampling afresh, under any clip, and never outlive what they were taken from: the
+// same image drawn another way, or another texture made where a destroyed one was.
+TEST(Sampling, KeptSamplesGiveThePixelsOfSamplingAfresh) {
+    constexpr int kSize = 160;
+    Image kept(kSize, kSize), fresh(kSize, kSize);
+    painter::SoftPainter keeping(&kept, 2), sampling(&fresh, 2);
+    keeping.setKeptSamplesMinPixels(1);
+    sampling.setKeptSamplesMinPixels(0);
+    // Flushes in turn: each clipped (as a changed part is redrawn), the image moved by a
+    // fraction of a pixel part way through.
+    struct Step {
+        Rect clip;
+        float dx;
+    };
+    const Step steps[] = {{{0, 0, kSize, kSize}, 0},     {{37, 20, 61, 90}, 0},
+                          {{0, 81, kSize, 7}, 0},        {{100, 0, 60, kSize}, 0.25f},
+                          {{0, 0, kSize, kSize}, 0.25f}, {{0, 0, kSize, kSize}, 0.25f}};
+    bool everKept = false;
+    for (const Texture& tex : kTextures) {
+        Image green = texture(tex), blue = green;
+        for (uint32_t& p : blue.pixels) p = (p & 0xff000000u) | ((p >> 8) & 0xffu);
+        for (bool smooth : {true, false}) {
+            for (const Image* pixels : {&green, &blue}) {
+                painter::PaintTexture* a = keeping.createTexture(*pixels, smooth);
+                painter::PaintTexture* b = sampling.createTexture(*pixels, smooth);
+                for (const Transform& tf : kTransforms) {
+                    for (painter::Color tint :
+                         {painter::Color{255, 255, 255, 255}, painter::Color{200, 255, 90, 140}}) {
+                        std::string what = std::string(tex.name) + ", " + tf.name +
+                                           (smooth ? ", smooth" : ", sharp") +
+                                           (pixels == &blue ? ", blue" : "") +
+                                           (tint.a == 255 ? "" : ", tinted");
+                        for (const Step& step : steps) {
+                            const Rect& clip = step.clip;
+                            Affine m = Affine{1, 0, 0, 1, step.dx, 0} * placed(tf, tex.part, kSize);
+                            for (painter::SoftPainter* p : {&keeping, &sampling}) {
+                                p->setClip(&clip);
+                                // Something translucent under it, so the blend shows.
+                                p->fillRect({0, 0, kSize, kSize}, {20, 40, 200, 255});
+                                p->fillRect({10, 10, 90, 120}, {250, 200, 0, 120});
+                                p->drawImage(p == &keeping ? a : b, tex.part, m, tint);
+                                p->setClip(nullptr);
+                                p->flush();
+                            }
+                            everKept = everKept || keeping.keptBytes() > 0;
+                            ASSERT_EQ(kept.pixels, fresh.pixels)
+                                << what << ", clipped to " << clip.x << "," << clip.y << " "
+                                << clip.w << "×" << clip.h;
+                        }
+                    }
+                }
+                keeping.destroyTexture(a);
+                sampling.destroyTexture(b);
+            }
+        }
+    }
+    EXPECT_TRUE(everKept) << "no samples were ever kept, so nothing above was compared";
+}
