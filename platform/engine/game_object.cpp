@@ -242,6 +242,7 @@ void GameObject::attach(std::unique_ptr<Component> c) {
     Component& ref = *c;
     c->owner_ = this;
     components_.push_back(std::move(c));
+    componentsChanged();
     world_->adoptComponent(ref, Object::kNoSlot);
 }
 

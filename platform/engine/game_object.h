@@ -3,6 +3,7 @@
 // through `Script<Self>`, which gives them copying for instantiate.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -211,13 +212,34 @@ public:
     }
     template <class T>
     T* getComponent() const {
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !isGone(*c)) return t;
-        return nullptr;
+        // The answer is remembered by type: the UI's walks ask every object for its rect,
+        // canvas, scroll view and graphics each frame, and each cast costs name comparisons.
+        const void* type = &kComponentType<T>;
+        for (Lookup& l : lookups_.entries) {
+            if (l.type != type) continue;
+            if (!l.component || !isGone(*l.component)) return static_cast<T*>(l.found);
+            l = {type, nullptr, nullptr};  // it went: looked up again below
+            break;
+        }
+        T* found = nullptr;
+        const Component* component = nullptr;
+        for (auto& c : components_) {
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !isGone(*c)) {
+                found = t;
+                component = c.get();
+                break;
+            }
+        }
+        auto l = std::find_if(lookups_.entries.begin(), lookups_.entries.end(),
+                              [&](const Lookup& e) { return e.type == type; });
+        if (l == lookups_.entries.end()) l = lookups_.entries.insert(l, Lookup{type});
+        *l = {type, found, component};
+        return found;
     }
     template <class T>
     std::vector<T*> getComponents() const {
         std::vector<T*> out;
+        if (!getComponent<T>()) return out;  // the common answer, without a cast
         for (auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get()); t && !isGone(*c)) out.push_back(t);
         return out;
@@ -257,9 +279,32 @@ private:
         for (GameObject* c : transform_.children()) c->collectInChildren<T>(out, includeInactive);
     }
 
+    template <class T>
+    static constexpr char kComponentType = 0;  // its address tells the type apart
+    /// What getComponent<T> found (a component of T, or none) for each T asked for; it holds
+    /// while the list of components does not change, and a found component that goes is looked
+    /// up again. A copied object starts with none.
+    struct Lookup {
+        const void* type = nullptr;
+        void* found = nullptr;                 // as a T*
+        const Component* component = nullptr;  // the same, as a component
+    };
+    struct Lookups {
+        std::vector<Lookup> entries;
+        Lookups() = default;
+        Lookups(const Lookups&) {}
+        Lookups& operator=(const Lookups&) {
+            entries.clear();
+            return *this;
+        }
+    };
+    /// Called whenever components are added or removed.
+    void componentsChanged() { lookups_.entries.clear(); }
+
     World* world_ = nullptr;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
+    mutable Lookups lookups_;
     bool active_ = true;
     bool kept_ = false;
     bool destroyed_ = false;

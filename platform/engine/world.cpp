@@ -151,6 +151,7 @@ void World::cloneInto(GameObject& src, GameObject* parent, CloneMap& map, GameOb
         Component& ref = *cc;
         ref.owner_ = &copy;
         copy.components_.push_back(std::move(cc));
+        copy.componentsChanged();
         adoptComponent(ref, map.slots.at(c.slotIndex()));
     }
     // Children are copied from a snapshot: the copy may be a child of the source itself.
@@ -269,8 +270,10 @@ void World::flushDestroyed(double now) {
         for (Component* c : comps) {
             if (c->owner_->destroyed_) continue;
             release(*c);
-            auto& list = c->owner_->components_;
-            std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+            GameObject* owner = c->owner_;
+            std::erase_if(owner->components_,
+                          [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+            owner->componentsChanged();
         }
         for (GameObject* o : dead) {
             for (auto& c : o->components_) release(*c);

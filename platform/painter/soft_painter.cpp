@@ -260,7 +260,7 @@ SoftPainter::Kept* SoftPainter::keptFor(const Command& c, const Rect& box) {
         if (!again) return nullptr;
         // Drawn so in the flush before too: it is likely to stay, so its samples are kept.
         size_t bytes = static_cast<size_t>(box.w) * box.h * sizeof(uint32_t) + box.h;
-        size_t budget = keptBudget();
+        size_t budget = kKeptBudgetBytes;
         if (bytes > budget) return nullptr;
         while (keptBytes_ + bytes > budget) {
             // The one drawn longest ago goes (this one is the only candidate seen now).

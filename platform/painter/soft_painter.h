@@ -47,11 +47,10 @@ public:
     /// animated screen is then sampled once, and each redraw of a part of it is a blend of kept
     /// pixels (the same pixels).
     void setKeptSamplesMinPixels(int pixels) { keptMinPixels_ = pixels; }
-    /// What kept samples may hold: a backdrop over the whole target and a half more for the
-    /// larger pictures on it.
-    size_t keptBudget() const {
-        return static_cast<size_t>(target_->width) * target_->height * sizeof(uint32_t) * 3 / 2;
-    }
+    /// What kept samples may hold: a window's backdrop and the larger pictures on it, at the
+    /// desktop's 540 × 960, within the memory every screen must keep to (a full-size target's
+    /// backdrop alone would take 8 MiB: there the large pictures are sampled each time).
+    static constexpr size_t kKeptBudgetBytes = 4u << 20;
     /// Bytes of kept samples held now.
     size_t keptBytes() const { return keptBytes_; }
 
@@ -77,7 +76,7 @@ private:
     bool clipping_ = false;
     bool smoothLines_ = true;
     Rect clip_{};
-    int keptMinPixels_ = 128 * 128;
+    int keptMinPixels_ = 64 * 64;
     std::vector<std::unique_ptr<Kept>> kept_;
     size_t keptBytes_ = 0;
     uint64_t flushes_ = 0;

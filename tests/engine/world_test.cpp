@@ -245,3 +245,37 @@ TEST(World, FindInScreenPassesOverKeptRoots) {
     EXPECT_EQ(game.world().findInScreen("Canvas/Button"), own.transform().children()[0]);
     EXPECT_EQ(game.world().findInScreen<engine::Transform>("Panel"), nullptr);
 }
+
+TEST(World, ComponentLookupsFollowAddsRemovalsAndCopies) {
+    // An object remembers what it was asked for; every change to its components must show.
+    testkit::Game game(testkit::GameOptions::bare());
+    GameObject& crab = game.world().createObject("Crab");
+    EXPECT_EQ(crab.getComponent<Holder>(), nullptr);
+    EXPECT_TRUE(crab.getComponents<Holder>().empty());
+    auto& first = crab.addComponent<Holder>();
+    EXPECT_EQ(crab.getComponent<Holder>(), &first) << "added after a lookup found none";
+    auto& second = crab.addComponent<Holder>();
+    EXPECT_EQ(crab.getComponent<Holder>(), &first);
+    EXPECT_EQ(crab.getComponents<Holder>(), (std::vector<Holder*>{&first, &second}));
+    EXPECT_EQ(crab.getComponent<Behaviour>(), &first) << "a base type is its own lookup";
+
+    game.world().destroy(first);
+    EXPECT_EQ(crab.getComponent<Holder>(), &second) << "a destroyed one is gone at once";
+    game.frame();
+    EXPECT_EQ(crab.getComponent<Holder>(), &second);
+    EXPECT_EQ(crab.getComponent<Behaviour>(), &second);
+    EXPECT_EQ(crab.getComponents<Holder>(), (std::vector<Holder*>{&second}));
+
+    // A copy answers with its own components, though the original was asked before.
+    GameObject& copy = game.world().instantiate(crab);
+    Holder* copied = copy.getComponent<Holder>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_NE(copied, &second);
+    EXPECT_EQ(&copied->gameObject(), &copy);
+
+    game.world().destroy(second);
+    game.frame();
+    EXPECT_EQ(crab.getComponent<Holder>(), nullptr);
+    EXPECT_EQ(crab.getComponent<Behaviour>(), nullptr);
+    EXPECT_EQ(copy.getComponent<Holder>(), copied);
+}
