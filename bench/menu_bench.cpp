@@ -5,8 +5,11 @@
 // machine gives them cores; on a loaded machine the workers get theirs late.
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 
+#include "platform/painter/canvas.h"
+#include "platform/painter/soft_painter.h"
 #include "platform/painter/surface_renderer.h"
 #include "testkit/testkit.h"
 
@@ -36,6 +39,59 @@ BENCHMARK(BM_MenuFrame)
     ->Args({1, 4})
     ->Args({1, 8})
     ->Unit(benchmark::kMicrosecond);
+
+// Draws only what changed since the last frame, as the window does.
+class ChangesOnly : public headless::OffscreenRenderer {
+public:
+    explicit ChangesOnly(engine::Vec2 size)
+        : size_(size),
+          image_(static_cast<int>(size.x), static_cast<int>(size.y)),
+          painter_(&image_),
+          canvas_(painter_) {}
+    void render(const engine::DrawList& frame) override {
+        for (const painter::Rect& r : canvas_.drawChanges(frame, size_))
+            pixels_ += static_cast<long long>(r.w) * r.h;
+        ++frames_;
+    }
+    bool writePng(const std::string&) override { return false; }
+    /// Pixels redrawn a frame, on average, since the last call.
+    double redrawnPerFrame() {
+        double n = frames_ ? static_cast<double>(pixels_) / static_cast<double>(frames_) : 0;
+        pixels_ = frames_ = 0;
+        return n;
+    }
+
+private:
+    engine::Vec2 size_;
+    painter::Image image_;
+    painter::SoftPainter painter_;
+    painter::Canvas canvas_;
+    long long pixels_ = 0, frames_ = 0;
+};
+
+// The menu left alone in the desktop's window (540 × 960), each frame drawn as the window draws
+// it: only what its animation changed. The CPU time a frame, times 60, is the share of one core
+// the idle menu costs before presenting (goal with the window's own cost: under half of a bare
+// window's 60 presents a second).
+void BM_MenuIdleWindow(benchmark::State& state) {
+    testkit::GameOptions options;
+    options.screen = {540, 960};
+    testkit::Game game(options);
+    auto renderer = std::make_unique<ChangesOnly>(options.screen);
+    ChangesOnly* changes = renderer.get();
+    game.backend().setRenderer(std::move(renderer));
+    game.backend().setRenderEveryFrame(true);
+    game.loadScreen("LevelScreen");
+    game.advance(4);  // past the opening glide
+    changes->redrawnPerFrame();
+    for (auto _ : state) game.frame();
+    state.counters["redrawn_px"] = changes->redrawnPerFrame();
+    // Seconds a frame, times 60: the share of a core.
+    state.counters["core_share_at_60fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) / 60.0,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_MenuIdleWindow)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
 
 }  // namespace
 

@@ -17,6 +17,7 @@ constexpr float kDragThreshold = 10;
 // The nearest live handler for the role at or above `obj`, as a UI event bubbles up.
 Component* handlerFor(GameObject* obj, Role role) {
     for (GameObject* o = obj; o; o = o->transform().parent()) {
+        if (!o->getComponent<PointerHandler>()) continue;  // remembered: no cast for most
         for (Component* c : o->getComponents<Component>()) {
             auto* h = dynamic_cast<PointerHandler*>(c);
             if (!h || !c->isActiveAndEnabled()) continue;
@@ -188,14 +189,10 @@ void UISystem::updateWidgets(float dt, GameObject* over) {
     Component* pressed = gesture_.press.get();
     Component* selected = selected_.get();
     walk([&](const Node& n) {
-        for (Component* c : n.object.getComponents<Component>()) {
-            if (!c->enabled()) continue;
-            if (auto* b = dynamic_cast<Button*>(c)) {
-                b->updateState(dt, hovered == c, pressed == c, selected == c);
-            } else if (auto* s = dynamic_cast<ScrollRect*>(c)) {
-                s->step(dt);
-            }
-        }
+        for (Button* b : n.object.getComponents<Button>())
+            if (b->enabled()) b->updateState(dt, hovered == b, pressed == b, selected == b);
+        for (ScrollRect* s : n.object.getComponents<ScrollRect>())
+            if (s->enabled()) s->step(dt);
     });
 }
 
