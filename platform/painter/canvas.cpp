@@ -21,7 +21,17 @@ Canvas::LayerMaps Canvas::layerMaps(const engine::DrawList& list, Vec2 target) {
             layerToTarget(list, DrawLayer::Ads, target)};
 }
 
+int Canvas::shrinkFor(const engine::DrawList& list, Vec2 target) {
+    // Pictures are drawn from textures of the size the target shows them at: a window half the
+    // reference size (the desktop's 540 × 960) samples textures of half the art's size, a
+    // quarter of the memory, most of them one texel a pixel.
+    if (!(list.reference.x > 0) || !(list.reference.y > 0)) return 1;
+    float s = std::min(target.x / list.reference.x, target.y / list.reference.y);
+    return s <= 0.25f + 1e-3f ? 4 : s <= 0.5f + 1e-3f ? 2 : 1;
+}
+
 void Canvas::draw(const engine::DrawList& list, Vec2 target) {
+    textures_.setShrink(shrinkFor(list, target));
     painter_.setClip(nullptr);
     clipping_ = false;
     area_ = nullptr;
@@ -49,6 +59,12 @@ std::vector<Rect> Canvas::changes(const engine::DrawList& list, Vec2 target) {
 }
 
 std::vector<Rect> Canvas::drawChanges(const engine::DrawList& list, Vec2 target) {
+    int shrink = shrinkFor(list, target);
+    if (shrink != textures_.shrink()) {
+        // Every picture is drawn again from its new texture.
+        textures_.setShrink(shrink);
+        damage_.invalidate();
+    }
     std::vector<Rect> areas = changes(list, target);
     if (areas.empty()) return areas;
     const LayerMaps maps = layerMaps(list, target);

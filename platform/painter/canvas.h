@@ -48,6 +48,9 @@ public:
     /// The target lost its pixels: the next `drawChanges` draws it whole.
     void invalidate() { damage_.invalidate(); }
 
+    /// The factor textures are made smaller by for `target` (see TextureCache::setShrink).
+    static int shrinkFor(const engine::DrawList& list, engine::Vec2 target);
+
 private:
     using LayerMaps = std::array<engine::Affine, 3>;
     static LayerMaps layerMaps(const engine::DrawList& list, engine::Vec2 target);

@@ -20,21 +20,78 @@ constexpr size_t kMaxFileBytes = 64u << 20;
 
 }  // namespace
 
+Image shrunk(const Image& image, int factor) {
+    if (factor <= 1 || image.empty()) return image;
+    int w = (image.width + factor - 1) / factor, h = (image.height + factor - 1) / factor;
+    Image out(w, h);
+    for (int y = 0; y < h; ++y) {
+        int y0 = y * factor, y1 = std::min(image.height, y0 + factor);
+        for (int x = 0; x < w; ++x) {
+            int x0 = x * factor, x1 = std::min(image.width, x0 + factor);
+            uint64_t a = 0, r = 0, g = 0, b = 0;
+            for (int sy = y0; sy < y1; ++sy) {
+                const uint32_t* row = image.row(sy);
+                for (int sx = x0; sx < x1; ++sx) {
+                    uint32_t p = row[sx], pa = p >> 24;
+                    a += pa;
+                    r += ((p >> 16) & 0xff) * pa;
+                    g += ((p >> 8) & 0xff) * pa;
+                    b += (p & 0xff) * pa;
+                }
+            }
+            auto n = static_cast<uint64_t>((x1 - x0) * (y1 - y0));
+            uint32_t& q = out.row(y)[x];
+            if (a == 0) {
+                q = 0;
+                continue;
+            }
+            auto colour = [&](uint64_t sum) { return static_cast<uint32_t>((sum + a / 2) / a); };
+            q = static_cast<uint32_t>((a + n / 2) / n) << 24 | colour(r) << 16 | colour(g) << 8 |
+                colour(b);
+        }
+    }
+    return out;
+}
+
 TextureCache::TextureCache(Painter& painter, Diagnostics& diagnostics)
     : painter_(painter), diagnostics_(diagnostics) {}
 
 TextureCache::~TextureCache() {
+    dropAll();
+    if (placeholder_) painter_.destroyTexture(placeholder_);
+    if (white_) painter_.destroyTexture(white_);
+}
+
+void TextureCache::dropAll() {
     for (auto& [_, c] : byPath_) {
         if (c.entry.texture != placeholder_) painter_.destroyTexture(c.entry.texture);
     }
     for (auto& [_, g] : byMask_) {
-        if (g.entry.texture != white_) painter_.destroyTexture(g.entry.texture);
+        if (g.entry.texture != white_ && g.entry.texture != placeholder_)
+            painter_.destroyTexture(g.entry.texture);
     }
     for (auto& [_, i] : byImage_) {
         if (i.cached.entry.texture != placeholder_) painter_.destroyTexture(i.cached.entry.texture);
     }
-    if (placeholder_) painter_.destroyTexture(placeholder_);
-    if (white_) painter_.destroyTexture(white_);
+    byPath_.clear();
+    byMask_.clear();
+    byImage_.clear();
+    bytes_ = 0;
+    freed_ = true;
+}
+
+void TextureCache::setShrink(int factor) {
+    factor = factor >= 4 ? 4 : factor >= 2 ? 2 : 1;
+    if (factor == shrink_) return;
+    dropAll();
+    shrink_ = factor;
+}
+
+PaintTexture* TextureCache::make(Image image) {
+    // A picture barely larger than the factor keeps its texels: it is a shape, not art.
+    if (shrink_ > 1 && image.width >= 4 * shrink_ && image.height >= 4 * shrink_)
+        image = shrunk(image, shrink_);
+    return painter_.createTexture(std::move(image), true);
 }
 
 PaintTexture* TextureCache::placeholder() {
@@ -58,7 +115,7 @@ TextureCache::Entry TextureCache::load(const engine::Sprite& sprite) {
     Image s;
     PaintTexture* t = nullptr;
     if (file.ok() && decodePng(file.bytes, s, &why)) {
-        t = painter_.createTexture(std::move(s), true);
+        t = make(std::move(s));
         if (!t) why = "no texture";
     }
     if (t) return {t, false};
@@ -83,7 +140,7 @@ TextureCache::Entry TextureCache::fromImage(const engine::Sprite& sprite) {
             p = (uint32_t{in[3]} << 24) | (uint32_t{in[0]} << 16) | (uint32_t{in[1]} << 8) | in[2];
             in += 4;
         }
-        t = painter_.createTexture(std::move(s), true);
+        t = make(std::move(s));
     }
     Entry e{t, false};
     size_t size = 0;
@@ -120,7 +177,7 @@ TextureCache::Entry TextureCache::fromAlpha(const engine::Sprite& sprite) {
             s.row(y)[x] = (uint32_t{mask->at(x, y)} << 24) | 0xffffffu;
         }
     }
-    Entry e{painter_.createTexture(std::move(s), true), false};
+    Entry e{make(std::move(s)), false};
     if (!e.texture) e = {placeholder(), true};
     byMask_[mask] = {sprite.alpha, e};
     return e;

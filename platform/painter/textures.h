@@ -17,6 +17,11 @@
 
 namespace painter {
 
+/// `image` (straight alpha) made `factor` times smaller each way: each texel is the average of
+/// the block it stands for, its colour weighted by alpha so that clear pixels lend it none; the
+/// blocks cut by the right and bottom edges average the pixels they have.
+Image shrunk(const Image& image, int factor);
+
 class TextureCache {
 public:
     /// Textures are made by `painter`, which must outlive the cache.
@@ -36,6 +41,11 @@ public:
     void setFiles(engine::FileSource* files) { files_ = files ? files : &localFiles_; }
     /// Call once the frame is drawn: frees what is over the budget.
     void endFrame();
+    /// Smooth textures are made `factor` (1, 2 or 4) times smaller than their pictures from now
+    /// on, for a target that shows the art at that fraction of its size or less; the textures
+    /// made at another factor go.
+    void setShrink(int factor);
+    int shrink() const { return shrink_; }
     /// Bytes of file and image textures held now.
     size_t bytes() const { return bytes_; }
     /// Within resident memory of 60 MiB on any screen, beside the frame (8 MiB at 1080 × 1920)
@@ -45,6 +55,9 @@ public:
 
 private:
     PaintTexture* placeholder();
+    /// A smooth texture of `image`, shrunk by the factor in force.
+    PaintTexture* make(Image image);
+    void dropAll();
     Entry load(const engine::Sprite& sprite);
     Entry fromImage(const engine::Sprite& sprite);
     Entry fromAlpha(const engine::Sprite& sprite);
@@ -72,6 +85,7 @@ private:
     };
     std::unordered_map<const engine::Pixels*, FromImage> byImage_;
     size_t bytes_ = 0;
+    int shrink_ = 1;
     uint64_t frame_ = 1;
     bool made_ = false, freed_ = false;  // in the frame under way
     // Held so a replaced mask's address is not reused for another while its texture lives.

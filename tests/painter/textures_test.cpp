@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/engine/assets.h"
+#include "platform/painter/canvas.h"
 #include "platform/painter/png.h"
 #include "platform/painter/sampling.h"
 #include "platform/painter/soft_painter.h"
@@ -187,6 +188,80 @@ TEST(Textures, TurningAPageFreesTheOldPicturesBeforeTheNewOnesPassTheBudget) {
     }
     EXPECT_LE(most, painter::TextureCache::kBudgetBytes);
     EXPECT_GT(most, painter::TextureCache::kBudgetBytes / 2);
+}
+
+TEST(Textures, ShrinkingAveragesEachBlockWeightedByItsAlpha) {
+    struct Case {
+        const char* name;
+        int width, height, factor;
+        std::vector<uint32_t> in, out;
+    };
+    const Case cases[] = {
+        {"opaque block",
+         2,
+         2,
+         2,
+         {0xffff0000u, 0xff00ff00u, 0xff0000ffu, 0xffffffffu},
+         {0xff808080u}},
+        // Clear pixels lend no colour: the red stays red, a quarter as opaque.
+        {"one opaque pixel among clear ones",
+         2,
+         2,
+         2,
+         {0xffff0000u, 0, 0x00ffffffu, 0},
+         {0x40ff0000u}},
+        {"half-clear weighting", 2, 1, 2, {0xffff0000u, 0x550000ffu}, {0xaabf0040u}},
+        // The last column and row average the pixels they have.
+        {"odd edges",
+         3,
+         3,
+         2,
+         {0xff000000u, 0xff000000u, 0xffffffffu, 0xff000000u, 0xff000000u, 0xffffffffu, 0x80ff0000u,
+          0x80ff0000u, 0xff00ff00u},
+         {0xff000000u, 0xffffffffu, 0x80ff0000u, 0xff00ff00u}},
+        {"factor 1 changes nothing",
+         2,
+         1,
+         1,
+         {0x12345678u, 0x9abcdef0u},
+         {0x12345678u, 0x9abcdef0u}},
+        {"a quarter each way", 4, 4, 4, std::vector<uint32_t>(16, 0xff204060u), {0xff204060u}},
+    };
+    for (const Case& c : cases) {
+        Image image(c.width, c.height);
+        image.pixels = c.in;
+        Image small = painter::shrunk(image, c.factor);
+        EXPECT_EQ(small.width, (c.width + c.factor - 1) / c.factor) << c.name;
+        EXPECT_EQ(small.height, (c.height + c.factor - 1) / c.factor) << c.name;
+        EXPECT_EQ(small.pixels, c.out) << c.name;
+    }
+}
+
+TEST(Textures, ATargetHalfTheReferenceSizeDrawsFromTexturesAQuarterTheSize) {
+    // The sprite keeps its size on the screen; only its texture is smaller, and a change of the
+    // factor makes the textures again.
+    Pictures pictures(1, 200);
+    Image target(64, 64);
+    SoftPainter soft(&target, 1);
+    painter::Diagnostics diagnostics;
+    painter::TextureCache cache(soft, diagnostics);
+    painter::TextureCache::Entry whole = cache.get(pictures.sprites[0]);
+    size_t wholeBytes = cache.bytes();
+    EXPECT_EQ(whole.texture->width, 200);
+    cache.setShrink(2);
+    EXPECT_EQ(cache.bytes(), 0u) << "the textures of the old factor went";
+    painter::TextureCache::Entry half = cache.get(pictures.sprites[0]);
+    EXPECT_EQ(half.texture->width, 100);
+    EXPECT_EQ(half.texture->height, 100);
+    EXPECT_LT(cache.bytes(), wholeBytes / 3) << "texels a quarter, beside their row runs";
+    cache.endFrame();
+
+    engine::DrawList list;
+    EXPECT_EQ(painter::Canvas::shrinkFor(list, {1080, 1920}), 1);
+    EXPECT_EQ(painter::Canvas::shrinkFor(list, {700, 1244}), 1);
+    EXPECT_EQ(painter::Canvas::shrinkFor(list, {540, 960}), 2);
+    EXPECT_EQ(painter::Canvas::shrinkFor(list, {540, 1920}), 2) << "the smaller side decides";
+    EXPECT_EQ(painter::Canvas::shrinkFor(list, {270, 480}), 4);
 }
 
 }  // namespace
