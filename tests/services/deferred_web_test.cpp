@@ -54,6 +54,7 @@ void answer(HeldWeb::Asked& a, Kind kind, long status, std::string body, std::st
 }  // namespace
 
 TEST(DeferredWeb, RequestsMadeBeforeTheClientArrivesWaitThenGetItsAnswers) {
+    std::vector<HeldWeb::Asked> asked;  // outlives the client that fills it
     services::DeferredWebClient web;
     services::WebLimits slow;
     slow.totalSeconds = 90;
@@ -63,7 +64,6 @@ TEST(DeferredWeb, RequestsMadeBeforeTheClientArrivesWaitThenGetItsAnswers) {
     EXPECT_EQ(page->kind, Kind::Pending);
     EXPECT_EQ(upload->kind, Kind::Pending);
 
-    std::vector<HeldWeb::Asked> asked;
     web.attach(std::make_unique<HeldWeb>(&asked));
     ASSERT_EQ(asked.size(), 2u);
     EXPECT_EQ(asked[0].address, "https://example.org/catalogue.json");
