@@ -10,7 +10,8 @@
 #include "promo/house_ads.h"
 #include "screens/kit/ad_overlay.h"
 #if TIDEPOOL_HAVE_NET
-#include "platform/net/curl_web_client.h"
+#include "app/web_module.h"
+#include "platform/services/deferred_web.h"
 #endif
 #include "platform/painter/surface_renderer.h"
 #if TIDEPOOL_HAVE_SDL
@@ -113,8 +114,9 @@ services::Deployment deployment(const nlohmann::json& config) {
 
 }  // namespace
 
-void installServices(const nlohmann::json& config, const std::string& dataDir,
-                     engine::Engine& engine, bool noAds) {
+StartNetwork installServices(const nlohmann::json& config, const std::string& dataDir,
+                             engine::Engine& engine, bool noAds, const std::string& webModule) {
+    StartNetwork start = [](bool) {};
     services::Services s;
     s.deployment = deployment(config);
     s.apps = std::make_unique<services::ListedApps>(texts(config, "installedApps"));
@@ -137,9 +139,15 @@ void installServices(const nlohmann::json& config, const std::string& dataDir,
     if (auto m = analytics.find("maxJournalBytes"); m != analytics.end() && m->is_number_unsigned())
         journal.maxBytes = m->get<std::size_t>();
 #if TIDEPOOL_HAVE_NET
-    s.web = std::make_unique<net::CurlWebClient>();
+    auto web = std::make_unique<services::DeferredWebClient>();
+    start = [web = web.get(), webModule, &engine](bool inBackground) {
+        startWebModule(webModule, *web, engine, inBackground);
+    };
+    s.web = std::move(web);
     s.storage = std::make_unique<services::RestStorage>(
         *s.web, text(config, "storageEndpoint", services::RestStorage::kDefaultEndpoint));
+#else
+    (void)webModule;
 #endif
     // Without a network backend the uploads stay in the journal (install fills in the rest).
     s.analytics = std::make_unique<services::JournalAnalytics>(journal, s.web.get());
@@ -148,6 +156,7 @@ void installServices(const nlohmann::json& config, const std::string& dataDir,
 #endif
     services::install(std::move(s));
     engine.addPoller(services::pollAll);
+    return start;
 }
 
 }  // namespace app

@@ -42,10 +42,16 @@ struct BackendSetup {
 /// The backends for these options; a null `backend` and the reason in `error` when none can run.
 Backends makeBackends(const Options& options, const BackendSetup& setup, std::string& error);
 
+/// Loads the web client's module, in the background or now; see installServices.
+using StartNetwork = std::function<void(bool inBackground)>;
+
 /// Installs the outside services the game reaches (analytics journal in `dataDir`, the house ad
 /// network drawing on `engine` unless `noAds` or the setting `ads.enabled` is false, ...) from
-/// the deployment settings, and has the engine poll them once a frame.
-void installServices(const nlohmann::json& config, const std::string& dataDir,
-                     engine::Engine& engine, bool noAds);
+/// the deployment settings, and has the engine poll them once a frame. Web requests wait until
+/// the returned call has loaded the web client from `webModule` (app/web_module.h), which the
+/// game makes once its first frame is on screen; without the module they fail as offline.
+[[nodiscard]] StartNetwork installServices(const nlohmann::json& config, const std::string& dataDir,
+                                           engine::Engine& engine, bool noAds,
+                                           const std::string& webModule);
 
 }  // namespace app

@@ -37,14 +37,30 @@ fs::path exeDir() {
     return ec ? fs::current_path() : p.parent_path();
 }
 
-// The folder beside the binary (a build tree), else the installed data folder, found from the
-// binary's own folder (bin/ to share/tidepool/ as installed), so a moved prefix still works.
-fs::path findShared(const std::string& what) {
+// Beside the binary (a build tree), else in the installed folder `fromBin` relative to the
+// binary's own (bin/ to share/tidepool/ as installed), so a moved prefix still works.
+fs::path findInstalled(const std::string& what, const char* fromBin) {
     fs::path here = exeDir() / what;
     if (fs::exists(here)) return here;
-    fs::path installed = exeDir() / TIDEPOOL_DATA_FROM_BIN / what;
+    fs::path installed = exeDir() / fromBin / what;
     if (fs::exists(installed)) return installed.lexically_normal();
     return here;
+}
+
+fs::path findShared(const std::string& what) {
+    return findInstalled(what, TIDEPOOL_DATA_FROM_BIN);
+}
+
+// The web client's module (lib/tidepool/ as installed); none in a build without network. A
+// build tree always has it, so one missing from both places is named where an install keeps it.
+std::string webModule() {
+#ifdef TIDEPOOL_WEB_MODULE
+    fs::path found = findInstalled(TIDEPOOL_WEB_MODULE, TIDEPOOL_LIB_FROM_BIN);
+    if (fs::exists(found)) return found.string();
+    return (exeDir() / TIDEPOOL_LIB_FROM_BIN / TIDEPOOL_WEB_MODULE).lexically_normal().string();
+#else
+    return {};
+#endif
 }
 
 // The game's font ships with the assets; without it the painter looks for the system's.
@@ -142,7 +158,8 @@ int main(int argc, char** argv) {
     for (const std::string& line : deployment.warnings) engine.log().warning(line);
     if (!data.warning.empty()) engine.log().warning(data.warning);
     backends.attachLog(engine.log());
-    app::installServices(config, ec.dataDir, engine, opt.noAds);
+    app::StartNetwork startNetwork =
+        app::installServices(config, ec.dataDir, engine, opt.noAds, webModule());
     applyVolumes(opt, engine);
     if (backends.leaveRequested) app::installLeaveGate(engine, backends.leaveRequested);
     screens::registerAll(engine);
@@ -159,12 +176,17 @@ int main(int argc, char** argv) {
             if (frames < 0 && pilot.done()) break;
             pilot.beforeFrame();
             engine.step();
+            if (f == 0) startNetwork(false);
             pilot.afterFrame();
             if (pilot.quit()) break;
         }
         return 0;
     }
-    while (!engine.quitting()) engine.step();
+    // The network's libraries load beside the frames once the first one is on screen.
+    for (bool first = true; !engine.quitting(); first = false) {
+        engine.step();
+        if (first) startNetwork(true);
+    }
     if (recorder && !recorder->finish()) {
         engine.log().error("cannot write the --record file " + opt.record);
         return 1;

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "platform/services/services.h"
+#include "platform/services/web.h"
 
 namespace net {
 

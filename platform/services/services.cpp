@@ -28,25 +28,6 @@ public:
     std::vector<std::string> packages() const override { return {}; }
 };
 
-// A build or a run without network: every request fails the way an unreachable host does.
-class OfflineWebClient : public WebClient {
-public:
-    WebRequest get(const std::string&, const WebLimits&) override { return refused(); }
-    WebRequest post(const std::string&, std::string, const std::string&,
-                    const WebLimits&) override {
-        return refused();
-    }
-    void poll() override {}
-
-private:
-    static WebRequest refused() {
-        auto r = std::make_shared<WebResult>();
-        r->kind = WebResult::Kind::ConnectionError;
-        r->error = "Cannot connect to destination host";
-        return r;
-    }
-};
-
 class NoAnalytics : public Analytics {
 public:
     std::string checkDependencies() override { return "UnavailableOther"; }
@@ -63,7 +44,7 @@ void fill(Services& s) {
     if (!s.clock) s.clock = std::make_unique<SystemClock>();
     if (!s.opener) s.opener = std::make_unique<NoOpener>();
     if (!s.apps) s.apps = std::make_unique<NoApps>();
-    if (!s.web) s.web = std::make_unique<OfflineWebClient>();
+    if (!s.web) s.web = offlineWebClient();
     if (!s.storage) s.storage = std::make_unique<RestStorage>(*s.web);
     if (!s.analytics) s.analytics = std::make_unique<NoAnalytics>();
 }
@@ -89,18 +70,6 @@ void pollAll() {
     if (s.storage) s.storage->poll();
     if (s.ads) s.ads->poll();
     s.analytics->poll();
-}
-
-bool isWebAddress(const std::string& address) {
-    for (unsigned char c : address)
-        if (c < 0x20 || c == 0x7f || c == ' ') return false;
-    for (const char* scheme : {"http://", "https://"}) {
-        std::string p(scheme);
-        if (address.size() > p.size() && address.compare(0, p.size(), p) == 0) {
-            return address[p.size()] != '/';
-        }
-    }
-    return false;
 }
 
 }  // namespace services

@@ -97,7 +97,4 @@ void install(Services s);
 /// once a frame through the engine's pollers.
 void pollAll();
 
-/// True for an address with an http or https scheme and a host, and no control characters.
-bool isWebAddress(const std::string& address);
-
 }  // namespace services

@@ -55,6 +55,13 @@ public:
     virtual void poll() = 0;
 };
 
+/// What a build or a run without network has: every request fails at once, the way an
+/// unreachable host does.
+std::unique_ptr<WebClient> offlineWebClient();
+
+/// True for an address with an http or https scheme and a host, and no control characters.
+bool isWebAddress(const std::string& address);
+
 /// RFC 3986 percent-encoding: letters, digits and "-._~" stay, every other byte becomes %XX.
 std::string percentEncode(std::string_view text);
 

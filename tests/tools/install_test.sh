@@ -47,4 +47,18 @@ printf '0 scene Sample\n0.5 shot shot.png\n0.5 dump d.json\n0.5 quit\n' > s.txt
 grep -q '"scene": "Sample"' out/d.json || fail "no dump of the Sample screen"
 [ -s out/shot.png ] || fail "no screenshot"
 if grep -E ' E (asset|render|text)' log.txt; then fail "the installed game misses its data"; fi
+
+# The web client is a module under the library folder, which the game loads after its first
+# frame; the game itself links no libcurl. Without the module it plays offline, saying so once.
+module=$(find "$p" -path "*/tidepool/tidepool-net.so")
+[ -n "$module" ] || fail "the web client's module is not installed"
+case $module in "$p"/lib*/tidepool/tidepool-net.so) ;; *) fail "the module is at $module" ;; esac
+if ldd "$p/bin/tidepool" | grep -q libcurl; then fail "the game links libcurl"; fi
+if grep 'no network' log.txt; then fail "the installed game did not load its web client"; fi
+mv "$module" "$tmp/aside.so"
+"$p/bin/tidepool" --headless --no-ads --script s.txt --shots out2 --data-dir data --log log2.txt ||
+  fail "the game without its web client did not run"
+[ -s out2/shot.png ] || fail "no screenshot without the web client"
+[ "$(grep -c " W no network: $p/lib.*/tidepool/tidepool-net.so: " log2.txt)" = 1 ] ||
+  fail "no single line naming the missing module"
 echo "install_test: ok"
