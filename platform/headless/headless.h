@@ -71,7 +71,8 @@ public:
 
     // The same readings of a file's bytes, for the fuzzers and whatever holds a file in memory.
     static bool pngAlpha(const std::string& bytes, engine::AlphaMask& out);
-    /// Needs only the first 24 bytes.
+    /// Needs only the first kPngHeadBytes bytes.
+    static constexpr size_t kPngHeadBytes = 24;
     static bool pngSize(const std::string& bytes, int& width, int& height);
     /// The length in seconds, or -1 when `bytes` is not an Ogg Vorbis file.
     static double oggLength(const std::string& bytes);

@@ -11,6 +11,8 @@ public:
     /// Where the file system can say so first, a directory, a FIFO or a device is refused without
     /// being opened (an open FIFO with no writer would block the frame).
     engine::FileRead read(const std::string& path, size_t maxBytes) override;
+    /// Reads `n` bytes through SDL_RWread, with the same refusals as `read`.
+    engine::FileRead readHead(const std::string& path, size_t n) override;
 };
 
 }  // namespace sdl

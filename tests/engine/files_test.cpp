@@ -1,4 +1,5 @@
-// Reading a whole file: what is not a regular file, or is too large, is refused at once.
+// Reading a whole file or its head: what is not a regular file, or is too large, is refused at
+// once.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,6 +26,7 @@ TEST(Files, ReadsRegularFilesAndRefusesTheRest) {
     } cases[] = {
         {"ten.txt", 10, FileRead::Status::Ok},
         {"ten.txt", 9, FileRead::Status::TooLarge},
+        {"ten.txt", 100, FileRead::Status::Ok},
         {"missing.txt", 100, FileRead::Status::Missing},
         {"folder", 100, FileRead::Status::NotAFile},
         {"fifo", 100, FileRead::Status::NotAFile},  // no writer: must not block
@@ -36,6 +38,15 @@ TEST(Files, ReadsRegularFilesAndRefusesTheRest) {
         EXPECT_EQ(r.ok(), r.reason.empty()) << c.name;
         if (r.ok()) {
             EXPECT_EQ(r.bytes, "0123456789");
+        }
+        // A head read of `cap` bytes meets the same refusals, but no size cap: a long file's
+        // head is its first bytes.
+        FileRead head = engine::readLocalHead(dir + "/" + c.name, c.cap);
+        const auto headStatus =
+            c.status == FileRead::Status::TooLarge ? FileRead::Status::Ok : c.status;
+        EXPECT_EQ(head.status, headStatus) << c.name << " head: " << head.reason;
+        if (head.ok()) {
+            EXPECT_EQ(head.bytes, std::string("0123456789").substr(0, c.cap)) << c.name;
         }
     }
 }
