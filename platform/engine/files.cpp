@@ -4,8 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 
 namespace engine {
 
@@ -65,6 +67,25 @@ FileRead FileSource::readHead(const std::string& path, size_t n) {
     FileRead r = read(path, kHeadFallbackBytes);
     if (r.ok() && r.bytes.size() > n) r.bytes.resize(n);
     return r;
+}
+
+std::vector<std::string> FileSource::list(const std::string&) {
+    return {};
+}
+
+std::vector<std::string> listLocalFiles(const std::string& dir) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> out;
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) return out;
+    // A folder that cannot be read ends the walk with what was found so far.
+    for (auto it = fs::recursive_directory_iterator(dir, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        if (!it->is_regular_file(ec)) continue;
+        out.push_back(fs::relative(it->path(), dir, ec).generic_string());
+    }
+    std::sort(out.begin(), out.end());
+    return out;
 }
 
 FileRead readLocalHead(const std::string& path, size_t n) {

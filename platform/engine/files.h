@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -32,6 +33,10 @@ public:
     /// any size may be head-read). The default reads the whole file, up to kHeadFallbackBytes,
     /// for sources that cannot read a part.
     virtual FileRead readHead(const std::string& path, size_t n);
+    /// The regular files below the folder `dir`, at any depth, as sorted paths relative to it
+    /// with '/' between folders ("common/star.png"); none when `dir` is no folder. The default
+    /// lists nothing, for sources that cannot list (a package without an index of its files).
+    virtual std::vector<std::string> list(const std::string& dir);
 
     static constexpr size_t kHeadFallbackBytes = size_t{64} << 20;
 };
@@ -41,6 +46,8 @@ public:
 FileRead readLocalFile(const std::string& path, size_t maxBytes);
 /// The first `n` bytes of a regular local file, through the same refusals as `readLocalFile`.
 FileRead readLocalHead(const std::string& path, size_t n);
+/// `FileSource::list` of a local folder.
+std::vector<std::string> listLocalFiles(const std::string& dir);
 
 class LocalFiles : public FileSource {
 public:
@@ -48,6 +55,7 @@ public:
         return readLocalFile(path, maxBytes);
     }
     FileRead readHead(const std::string& path, size_t n) override { return readLocalHead(path, n); }
+    std::vector<std::string> list(const std::string& dir) override { return listLocalFiles(dir); }
 };
 
 }  // namespace engine

@@ -104,7 +104,14 @@ public:
     bool capture(const std::string& path) override;
     engine::AudioDevice& audio() override { return audio_; }
     engine::MediaProbe& media() override { return media_; }
+    engine::FileSource& files() override { return *files_; }
 
+    /// Reads the assets through `files` (which must outlive this) rather than the local file
+    /// system, as a phone reads them from its package.
+    void setFiles(engine::FileSource& files) {
+        files_ = &files;
+        media_.setFiles(files);
+    }
     /// The input of the following frames (until changed).
     engine::RawInput& input() { return input_; }
     RecordingAudio& recorder() { return audio_; }
@@ -117,6 +124,8 @@ private:
     engine::Vec2 screen_;
     engine::RawInput input_;
     RecordingAudio audio_;
+    engine::LocalFiles localFiles_;
+    engine::FileSource* files_ = &localFiles_;
     FileMedia media_;
     std::unique_ptr<OffscreenRenderer> renderer_;
     bool renderEveryFrame_ = false;

@@ -13,6 +13,12 @@ public:
     engine::FileRead read(const std::string& path, size_t maxBytes) override;
     /// Reads `n` bytes through SDL_RWread, with the same refusals as `read`.
     engine::FileRead readHead(const std::string& path, size_t n) override;
+    /// SDL reads the desktop's assets from the file system, which lists them; SDL cannot list
+    /// inside a phone's package, so there a folder lists nothing (until the package carries an
+    /// index of its files).
+    std::vector<std::string> list(const std::string& dir) override {
+        return engine::listLocalFiles(dir);
+    }
 };
 
 }  // namespace sdl

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "platform/engine/files.h"
 #include "testkit/files.h"
@@ -49,4 +51,25 @@ TEST(Files, ReadsRegularFilesAndRefusesTheRest) {
             EXPECT_EQ(head.bytes, std::string("0123456789").substr(0, c.cap)) << c.name;
         }
     }
+}
+
+TEST(Files, ListsTheRegularFilesBelowAFolder) {
+    testkit::TempDir temp;
+    const std::string dir = temp.path().string();
+    ::mkdir((dir + "/sprites").c_str(), 0700);
+    ::mkdir((dir + "/sprites/common").c_str(), 0700);
+    ::mkdir((dir + "/sprites/empty").c_str(), 0700);
+    std::ofstream(dir + "/sprites/common/star.png") << "png";
+    std::ofstream(dir + "/sprites/common/notes.txt") << "txt";
+    std::ofstream(dir + "/sprites/bubble.png") << "png";
+    ASSERT_EQ(::mkfifo((dir + "/sprites/fifo").c_str(), 0600), 0);
+    ASSERT_EQ(::symlink("/dev/zero", (dir + "/sprites/zero").c_str()), 0);
+
+    const std::vector<std::string> found = engine::listLocalFiles(dir + "/sprites");
+    EXPECT_EQ(found,
+              (std::vector<std::string>{"bubble.png", "common/notes.txt", "common/star.png"}));
+    EXPECT_TRUE(engine::listLocalFiles(dir + "/missing").empty());
+    EXPECT_TRUE(engine::listLocalFiles(dir + "/sprites/bubble.png").empty())
+        << "a file is no folder";
+    EXPECT_EQ(engine::LocalFiles().list(dir + "/sprites"), found);
 }

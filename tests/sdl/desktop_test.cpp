@@ -131,6 +131,8 @@ TEST(RwFiles, ReadsRegularFilesAndRefusesTheRest) {
         {"fifo", 100, FileRead::Status::NotAFile},  // no writer: must not block
     };
     sdl::RwFiles files;
+    // The folder lists its one regular file; the FIFO and the folder inside are left out.
+    EXPECT_EQ(files.list(dir), std::vector<std::string>{"ten.txt"});
     for (const Case& c : cases) {
         FileRead r = files.read(dir + "/" + c.name, c.cap);
         EXPECT_EQ(r.status, c.status) << c.name << ": " << r.reason;
