@@ -8,7 +8,7 @@
 #include <string>
 
 #include "activities/puzzles/animal_match/animal_match.h"
-#include "platform/painter/surface_renderer.h"
+#include "bench_kit.h"
 #include "testkit/testkit.h"
 
 namespace {
@@ -41,8 +41,7 @@ bool celebrating(testkit::Game& game) {
 void report(benchmark::State& state, testkit::Game& game, int frames, int rounds) {
     state.counters["game_s"] = frames / 60.0;
     state.counters["rounds"] = rounds;
-    state.counters["objects"] = static_cast<double>(game.world().objectCount());
-    state.counters["errors"] = static_cast<double>(game.errorCount());
+    benchkit::countObjectsAndErrors(state, game);
 }
 
 void rounds(benchmark::State& state, testkit::Game& game) {
@@ -78,18 +77,6 @@ void celebrations(benchmark::State& state, testkit::Game& game) {
     report(state, game, frames, rounds);
 }
 
-bool useSoftwarePainter(benchmark::State& state, testkit::Game& game) {
-    std::string error;
-    auto renderer = painter::SurfaceRenderer::create(game.backend().screenSize(), &error, {}, 2);
-    if (!renderer) {
-        state.SkipWithError(("no software renderer: " + error).c_str());
-        return false;
-    }
-    game.backend().setRenderer(std::move(renderer));
-    game.backend().setRenderEveryFrame(true);
-    return true;
-}
-
 void BM_AnimalMatchingFrame(benchmark::State& state) {
     testkit::Game game;
     rounds(state, game);
@@ -104,13 +91,13 @@ BENCHMARK(BM_AnimalMatchingCelebrationFrame)->Unit(benchmark::kMicrosecond)->Min
 
 void BM_AnimalMatchingFrameRendered(benchmark::State& state) {
     testkit::Game game;
-    if (useSoftwarePainter(state, game)) rounds(state, game);
+    if (benchkit::drawEveryFrame(state, game, 2)) rounds(state, game);
 }
 BENCHMARK(BM_AnimalMatchingFrameRendered)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 void BM_AnimalMatchingCelebrationRendered(benchmark::State& state) {
     testkit::Game game;
-    if (useSoftwarePainter(state, game)) celebrations(state, game);
+    if (benchkit::drawEveryFrame(state, game, 2)) celebrations(state, game);
 }
 BENCHMARK(BM_AnimalMatchingCelebrationRendered)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "activities/phone/calling/calling.h"
-#include "platform/painter/surface_renderer.h"
+#include "bench_kit.h"
 #include "testkit/testkit.h"
 
 namespace {
@@ -16,10 +16,7 @@ void BM_CallingFrame(benchmark::State& state) {
     testkit::Game game;
     bool talking = state.range(0) != 0;
     bool draw = state.range(1) != 0;
-    if (draw) {
-        game.backend().setRenderer(painter::SurfaceRenderer::create(game.backend().screenSize()));
-        game.backend().setRenderEveryFrame(true);
-    }
+    if (draw && !benchkit::drawEveryFrame(state, game, 0)) return;
     game.loadScreen("CallingView");
     if (talking) {
         game.advance(8.5);

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "activities/phone/chat/chat.h"
+#include "bench_kit.h"
 #include "platform/engine/ui.h"
-#include "platform/painter/surface_renderer.h"
 #include "testkit/testkit.h"
 
 namespace {
@@ -51,11 +51,7 @@ private:
 void BM_ChatFrame(benchmark::State& state) {
     testkit::Game game;
     const bool draw = state.range(0) != 0;
-    if (draw) {
-        game.backend().setRenderer(
-            painter::SurfaceRenderer::create(game.backend().screenSize(), nullptr, {}, 2));
-        game.backend().setRenderEveryFrame(true);
-    }
+    if (draw && !benchkit::drawEveryFrame(state, game, 2)) return;
     game.loadScreen("ChatView");
     ChatViewCS* view = game.findComponent<ChatViewCS>();
     if (!view) {
@@ -77,8 +73,7 @@ void BM_ChatFrame(benchmark::State& state) {
     state.counters["sends"] = sends;
     state.counters["answers"] = answers;
     state.counters["bubbles"] = static_cast<double>(view->ChatBoxes.size());
-    state.counters["objects"] = static_cast<double>(game.world().objectCount());
-    state.counters["errors"] = static_cast<double>(game.errorCount());
+    benchkit::countObjectsAndErrors(state, game);
     state.SetLabel(std::string(draw ? "drawn in software, " : "engine only, ") +
                    std::to_string(frames / 60) + " s of play");
 }

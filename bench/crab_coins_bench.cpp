@@ -5,7 +5,7 @@
 // path at 1080 × 1920 on two threads under 8 ms.
 #include <benchmark/benchmark.h>
 
-#include "platform/painter/surface_renderer.h"
+#include "bench_kit.h"
 #include "testkit/testkit.h"
 
 namespace {
@@ -63,12 +63,7 @@ BENCHMARK(BM_GrabCoinFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 void BM_GrabCoinFrameRendered(benchmark::State& state) {
     testkit::Game game;
-    auto renderer = painter::SurfaceRenderer::create(game.backend().screenSize(), nullptr, {}, 2);
-    if (!renderer) {
-        state.SkipWithError("no software renderer");
-        return;
-    }
-    game.backend().setRenderer(std::move(renderer));
+    if (!benchkit::drawInSoftware(state, game, 2)) return;
     run(state, game, true);
 }
 BENCHMARK(BM_GrabCoinFrameRendered)->Unit(benchmark::kMillisecond)->MinTime(3.0);

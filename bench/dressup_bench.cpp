@@ -7,8 +7,8 @@
 #include <string>
 
 #include "activities/creative/dressup/dressup.h"
+#include "bench_kit.h"
 #include "platform/engine/ui.h"
-#include "platform/painter/surface_renderer.h"
 #include "testkit/testkit.h"
 
 namespace {
@@ -40,8 +40,7 @@ void run(benchmark::State& state, testkit::Game& game) {
         ++frames;
     }
     state.counters["game_s"] = frames / 60.0;
-    state.counters["objects"] = static_cast<double>(game.world().objectCount());
-    state.counters["errors"] = static_cast<double>(game.errorCount());
+    benchkit::countObjectsAndErrors(state, game);
 }
 
 void BM_MermaidDressupFrame(benchmark::State& state) {
@@ -52,13 +51,7 @@ BENCHMARK(BM_MermaidDressupFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 void BM_MermaidDressupFrameRendered(benchmark::State& state) {
     testkit::Game game;
-    auto renderer = painter::SurfaceRenderer::create(game.backend().screenSize(), nullptr, {}, 2);
-    if (!renderer) {
-        state.SkipWithError("no software renderer");
-        return;
-    }
-    game.backend().setRenderer(std::move(renderer));
-    game.backend().setRenderEveryFrame(true);
+    if (!benchkit::drawEveryFrame(state, game, 2)) return;
     run(state, game);
 }
 BENCHMARK(BM_MermaidDressupFrameRendered)->Unit(benchmark::kMillisecond)->MinTime(3.0);

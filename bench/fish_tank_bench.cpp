@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "activities/toys/fish_tank/fish_tank.h"
-#include "platform/painter/surface_renderer.h"
+#include "bench_kit.h"
 #include "testkit/testkit.h"
 
 namespace {
@@ -80,8 +80,7 @@ void playTank(benchmark::State& state, testkit::Game& game, Child& child) {
     state.counters["game_s"] = frames / 60.0;
     state.counters["tanks"] = tanks;
     state.counters["shadow"] = MermaidTankCS::Instance->Spawnindex;
-    state.counters["objects"] = static_cast<double>(game.world().objectCount());
-    state.counters["errors"] = static_cast<double>(game.errorCount());
+    benchkit::countObjectsAndErrors(state, game);
 }
 
 void BM_FishTankFrame(benchmark::State& state) {
@@ -97,13 +96,7 @@ void BM_FishTankFrameDrawn(benchmark::State& state) {
     game.loadScreen("MermaidTankView");
     Child child;
     playToLastShadow(game, child);
-    auto painter = painter::SurfaceRenderer::create(game.backend().screenSize(), nullptr, {}, 2);
-    if (!painter) {
-        state.SkipWithError("no software renderer");
-        return;
-    }
-    game.backend().setRenderer(std::move(painter));
-    game.backend().setRenderEveryFrame(true);
+    if (!benchkit::drawEveryFrame(state, game, 2)) return;
     playTank(state, game, child);
 }
 BENCHMARK(BM_FishTankFrameDrawn)->Unit(benchmark::kMillisecond)->MinTime(3.0);

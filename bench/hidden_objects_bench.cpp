@@ -7,8 +7,8 @@
 #include <string>
 
 #include "activities/puzzles/hidden_objects/hidden_objects.h"
+#include "bench_kit.h"
 #include "platform/engine/collider.h"
-#include "platform/painter/surface_renderer.h"
 #include "testkit/testkit.h"
 
 namespace {
@@ -51,8 +51,7 @@ void run(benchmark::State& state, testkit::Game& game) {
     state.counters["game_s"] = frames / 60.0;
     state.counters["found"] = found;
     state.counters["pictures"] = pictures;
-    state.counters["objects"] = static_cast<double>(game.world().objectCount());
-    state.counters["errors"] = static_cast<double>(game.errorCount());
+    benchkit::countObjectsAndErrors(state, game);
 }
 
 void BM_HiddenObjectFrame(benchmark::State& state) {
@@ -63,14 +62,7 @@ BENCHMARK(BM_HiddenObjectFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 void BM_HiddenObjectFrameRendered(benchmark::State& state) {
     testkit::Game game;
-    std::string err;
-    auto renderer = painter::SurfaceRenderer::create(game.backend().screenSize(), &err, {}, 2);
-    if (!renderer) {
-        state.SkipWithError(("no software renderer: " + err).c_str());
-        return;
-    }
-    game.backend().setRenderer(std::move(renderer));
-    game.backend().setRenderEveryFrame(true);
+    if (!benchkit::drawEveryFrame(state, game, 2)) return;
     run(state, game);
 }
 BENCHMARK(BM_HiddenObjectFrameRendered)->Unit(benchmark::kMillisecond)->MinTime(3.0);

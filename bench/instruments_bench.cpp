@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "activities/creative/instruments/instruments.h"
+#include "bench_kit.h"
 #include "platform/engine/collider.h"
-#include "platform/painter/surface_renderer.h"
 #include "testkit/testkit.h"
 
 namespace {
@@ -36,20 +36,13 @@ void play(testkit::Game& game, int frame) {
 // The same play with or without every frame drawn by the software path.
 void frames(benchmark::State& state, bool drawn) {
     testkit::Game game;
-    if (drawn) {
-        auto painter =
-            painter::SurfaceRenderer::create(game.backend().screenSize(), nullptr, {}, 2);
-        if (!painter) return state.SkipWithError("no software renderer");
-        game.backend().setRenderer(std::move(painter));
-        game.backend().setRenderEveryFrame(true);
-    }
+    if (drawn && !benchkit::drawEveryFrame(state, game, 2)) return;
     game.loadScreen("MusicalInstrument");
     int frame = 0;
     for (auto _ : state) play(game, frame++);
     state.counters["game_s"] = frame / 60.0;
     state.counters["sounds"] = static_cast<double>(game.soundsPlayed().size());
-    state.counters["objects"] = static_cast<double>(game.world().objectCount());
-    state.counters["errors"] = static_cast<double>(game.errorCount());
+    benchkit::countObjectsAndErrors(state, game);
 }
 
 void BM_MusicalInstrumentFrame(benchmark::State& state) {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "activities/puzzles/jigsaw/jigsaw.h"
-#include "platform/painter/surface_renderer.h"
+#include "bench_kit.h"
 #include "shell/data_manager.h"
 #include "testkit/testkit.h"
 
@@ -82,8 +82,7 @@ void run(benchmark::State& state, testkit::Game& game, int placed = 0) {
     state.counters["game_s"] = frames / 60.0;
     state.counters["placed"] = countLines(game, "Touched correct");
     state.counters["pictures"] = countLines(game, "next Level Jigsaw");
-    state.counters["objects"] = static_cast<double>(game.world().objectCount());
-    state.counters["errors"] = static_cast<double>(game.errorCount());
+    benchkit::countObjectsAndErrors(state, game);
 }
 
 void BM_JigsawPuzzleFrame(benchmark::State& state) {
@@ -94,13 +93,7 @@ BENCHMARK(BM_JigsawPuzzleFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 void BM_JigsawPuzzleFrameRendered(benchmark::State& state) {
     testkit::Game game;
-    auto renderer = painter::SurfaceRenderer::create(game.backend().screenSize(), nullptr, {}, 2);
-    if (!renderer) {
-        state.SkipWithError("no software renderer");
-        return;
-    }
-    game.backend().setRenderer(std::move(renderer));
-    game.backend().setRenderEveryFrame(true);
+    if (!benchkit::drawEveryFrame(state, game, 2)) return;
     // From the drag of the last piece: the picture fading in over the board, the confetti, then
     // the next picture's deal and its first pieces.
     run(state, game, 11);

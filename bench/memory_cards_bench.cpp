@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "activities/puzzles/memory_cards/memory_cards.h"
-#include "platform/painter/surface_renderer.h"
+#include "bench_kit.h"
 #include "testkit/testkit.h"
 
 namespace {
@@ -54,8 +54,7 @@ void run(benchmark::State& state, testkit::Game& game) {
     }
     state.counters["game_s"] = frames / 60.0;
     state.counters["pairs"] = pairs;
-    state.counters["objects"] = static_cast<double>(game.world().objectCount());
-    state.counters["errors"] = static_cast<double>(game.errorCount());
+    benchkit::countObjectsAndErrors(state, game);
 }
 
 void BM_CardMatchFrame(benchmark::State& state) {
@@ -66,13 +65,7 @@ BENCHMARK(BM_CardMatchFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 void BM_CardMatchFrameRendered(benchmark::State& state) {
     testkit::Game game;
-    auto renderer = painter::SurfaceRenderer::create(game.backend().screenSize());
-    if (!renderer) {
-        state.SkipWithError("no software renderer");
-        return;
-    }
-    game.backend().setRenderer(std::move(renderer));
-    game.backend().setRenderEveryFrame(true);
+    if (!benchkit::drawEveryFrame(state, game, 0)) return;
     run(state, game);
 }
 BENCHMARK(BM_CardMatchFrameRendered)->Unit(benchmark::kMillisecond)->MinTime(3.0);

@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
+#include "bench_kit.h"
 #include "platform/painter/canvas.h"
 #include "platform/painter/soft_painter.h"
-#include "platform/painter/surface_renderer.h"
 #include "testkit/testkit.h"
 
 namespace {
@@ -18,12 +18,7 @@ namespace {
 void BM_MenuFrame(benchmark::State& state) {
     testkit::Game game;
     bool draw = state.range(0) != 0;
-    if (draw) {
-        auto threads = static_cast<int>(state.range(1));
-        game.backend().setRenderer(
-            painter::SurfaceRenderer::create(game.backend().screenSize(), nullptr, {}, threads));
-        game.backend().setRenderEveryFrame(true);
-    }
+    if (draw && !benchkit::drawEveryFrame(state, game, static_cast<int>(state.range(1)))) return;
     game.loadScreen("LevelScreen");
     game.advance(3);  // past the opening glide; the buttons wobble from now on
     for (auto _ : state) game.frame();

@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "activities/creative/music_composer/music_composer.h"
-#include "platform/painter/surface_renderer.h"
+#include "bench_kit.h"
 #include "testkit/testkit.h"
 
 namespace {
@@ -49,8 +49,7 @@ void run(benchmark::State& state, testkit::Game& game) {
     }
     state.counters["game_s"] = frames / 60.0;
     state.counters["most_notes"] = static_cast<double>(most);
-    state.counters["objects"] = static_cast<double>(game.world().objectCount());
-    state.counters["errors"] = static_cast<double>(game.errorCount());
+    benchkit::countObjectsAndErrors(state, game);
 }
 
 void BM_MusicalNotesFrame(benchmark::State& state) {
@@ -61,13 +60,7 @@ BENCHMARK(BM_MusicalNotesFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 void BM_MusicalNotesFrameRendered(benchmark::State& state) {
     testkit::Game game;
-    auto renderer = painter::SurfaceRenderer::create(game.backend().screenSize(), nullptr, {}, 2);
-    if (!renderer) {
-        state.SkipWithError("no software renderer");
-        return;
-    }
-    game.backend().setRenderer(std::move(renderer));
-    game.backend().setRenderEveryFrame(true);
+    if (!benchkit::drawEveryFrame(state, game, 2)) return;
     run(state, game);
 }
 BENCHMARK(BM_MusicalNotesFrameRendered)->Unit(benchmark::kMillisecond)->MinTime(3.0);

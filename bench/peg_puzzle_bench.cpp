@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "activities/puzzles/peg_puzzle/peg_puzzle.h"
-#include "platform/painter/surface_renderer.h"
+#include "bench_kit.h"
 #include "shell/data_manager.h"
 #include "testkit/testkit.h"
 
@@ -69,8 +69,7 @@ void run(benchmark::State& state, testkit::Game& game) {
     auto* data = shell::DataManager::instance;
     state.counters["game_s"] = frames / 60.0;
     state.counters["board"] = data ? data->whichPegPuzzle : -1;
-    state.counters["objects"] = static_cast<double>(game.world().objectCount());
-    state.counters["errors"] = static_cast<double>(game.errorCount());
+    benchkit::countObjectsAndErrors(state, game);
 }
 
 bool celebrating(testkit::Game& game) {
@@ -96,19 +95,6 @@ void runCelebration(benchmark::State& state, testkit::Game& game) {
     state.counters["errors"] = static_cast<double>(game.errorCount());
 }
 
-/// Draws every frame with the software path at 1080 × 1920 on two threads; false (and the
-/// benchmark skipped) when there is none.
-bool drawEveryFrame(benchmark::State& state, testkit::Game& game) {
-    auto renderer = painter::SurfaceRenderer::create(game.backend().screenSize(), nullptr, {}, 2);
-    if (!renderer) {
-        state.SkipWithError("no software renderer");
-        return false;
-    }
-    game.backend().setRenderer(std::move(renderer));
-    game.backend().setRenderEveryFrame(true);
-    return true;
-}
-
 void BM_PegPuzzleFrame(benchmark::State& state) {
     testkit::Game game;
     run(state, game);
@@ -117,7 +103,7 @@ BENCHMARK(BM_PegPuzzleFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 void BM_PegPuzzleFrameRendered(benchmark::State& state) {
     testkit::Game game;
-    if (drawEveryFrame(state, game)) run(state, game);
+    if (benchkit::drawEveryFrame(state, game, 2)) run(state, game);
 }
 BENCHMARK(BM_PegPuzzleFrameRendered)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
@@ -129,7 +115,7 @@ BENCHMARK(BM_PegPuzzleCelebration)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 void BM_PegPuzzleCelebrationRendered(benchmark::State& state) {
     testkit::Game game;
-    if (drawEveryFrame(state, game)) runCelebration(state, game);
+    if (benchkit::drawEveryFrame(state, game, 2)) runCelebration(state, game);
 }
 BENCHMARK(BM_PegPuzzleCelebrationRendered)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 

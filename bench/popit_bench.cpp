@@ -6,7 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "activities/toys/popit/popit.h"
-#include "platform/painter/surface_renderer.h"
+#include "bench_kit.h"
 #include "testkit/testkit.h"
 
 namespace {
@@ -56,8 +56,7 @@ void playToys(benchmark::State& state, testkit::Game& game, Sweeper& child) {
     for (const auto& l : game.log()) toys += l.text == "ALL POPPED";
     state.counters["game_s"] = frames / 60.0;
     state.counters["toys"] = toys;
-    state.counters["objects"] = static_cast<double>(game.world().objectCount());
-    state.counters["errors"] = static_cast<double>(game.errorCount());
+    benchkit::countObjectsAndErrors(state, game);
 }
 
 void BM_PopitFrame(benchmark::State& state) {
@@ -71,13 +70,7 @@ BENCHMARK(BM_PopitFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 void BM_PopitFrameDrawn(benchmark::State& state) {
     testkit::Game game;
     game.loadScreen("Popit");
-    auto painter = painter::SurfaceRenderer::create(game.backend().screenSize(), nullptr, {}, 2);
-    if (!painter) {
-        state.SkipWithError("no software renderer");
-        return;
-    }
-    game.backend().setRenderer(std::move(painter));
-    game.backend().setRenderEveryFrame(true);
+    if (!benchkit::drawEveryFrame(state, game, 2)) return;
     Sweeper child;
     playToys(state, game, child);
 }

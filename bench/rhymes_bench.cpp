@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "activities/creative/rhymes/rhymes.h"
-#include "platform/painter/surface_renderer.h"
+#include "bench_kit.h"
 #include "testkit/testkit.h"
 
 namespace {
@@ -29,8 +29,7 @@ void run(benchmark::State& state, testkit::Game& game, int framesPerRhyme) {
     state.counters["game_s"] = frames / 60.0;
     state.counters["rhymes"] = changes;
     state.counters["rhyme_now"] = script ? script->whichRhymes : -1;
-    state.counters["objects"] = static_cast<double>(game.world().objectCount());
-    state.counters["errors"] = static_cast<double>(game.errorCount());
+    benchkit::countObjectsAndErrors(state, game);
 }
 
 void BM_RhymesFrame(benchmark::State& state) {
@@ -41,13 +40,7 @@ BENCHMARK(BM_RhymesFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 void BM_RhymesFrameRendered(benchmark::State& state) {
     testkit::Game game;
-    auto renderer = painter::SurfaceRenderer::create(game.backend().screenSize(), nullptr, {}, 2);
-    if (!renderer) {
-        state.SkipWithError("no software renderer");
-        return;
-    }
-    game.backend().setRenderer(std::move(renderer));
-    game.backend().setRenderEveryFrame(true);
+    if (!benchkit::drawEveryFrame(state, game, 2)) return;
     // A new picture every half second, so that the few seconds timed see all eleven.
     run(state, game, 30);
 }

@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "activities/toys/sea_bubbles/sea_bubbles.h"
-#include "platform/painter/surface_renderer.h"
+#include "bench_kit.h"
 #include "testkit/testkit.h"
 
 namespace {
@@ -72,12 +72,7 @@ BENCHMARK(BM_SeaBubblePopFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 void BM_SeaBubblePopFrameRendered(benchmark::State& state) {
     testkit::Game game;
-    auto renderer = painter::SurfaceRenderer::create(game.backend().screenSize(), nullptr, {}, 2);
-    if (!renderer) {
-        state.SkipWithError("no software renderer");
-        return;
-    }
-    game.backend().setRenderer(std::move(renderer));
+    if (!benchkit::drawInSoftware(state, game, 2)) return;
     run(state, game, true);
 }
 BENCHMARK(BM_SeaBubblePopFrameRendered)->Unit(benchmark::kMillisecond)->MinTime(3.0);

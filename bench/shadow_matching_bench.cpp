@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "activities/puzzles/shadow_matching/shadow_matching.h"
-#include "platform/painter/surface_renderer.h"
+#include "bench_kit.h"
 #include "testkit/testkit.h"
 
 namespace {
@@ -71,8 +71,7 @@ void run(benchmark::State& state, testkit::Game& game) {
     for (const auto& l : game.log()) matches += l.text.rfind("FishIndex", 0) == 0;
     state.counters["game_s"] = frames / 60.0;
     state.counters["fish"] = matches;
-    state.counters["objects"] = static_cast<double>(game.world().objectCount());
-    state.counters["errors"] = static_cast<double>(game.errorCount());
+    benchkit::countObjectsAndErrors(state, game);
 }
 
 void BM_ShadowMatchingFrame(benchmark::State& state) {
@@ -83,13 +82,7 @@ BENCHMARK(BM_ShadowMatchingFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 void BM_ShadowMatchingFrameRendered(benchmark::State& state) {
     testkit::Game game;
-    auto renderer = painter::SurfaceRenderer::create(game.backend().screenSize(), nullptr, {}, 2);
-    if (!renderer) {
-        state.SkipWithError("no software renderer");
-        return;
-    }
-    game.backend().setRenderer(std::move(renderer));
-    game.backend().setRenderEveryFrame(true);
+    if (!benchkit::drawEveryFrame(state, game, 2)) return;
     run(state, game);
 }
 BENCHMARK(BM_ShadowMatchingFrameRendered)->Unit(benchmark::kMillisecond)->MinTime(3.0);

@@ -7,7 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "activities/toys/shells_pearls/shells_pearls.h"
-#include "platform/painter/surface_renderer.h"
+#include "bench_kit.h"
 #include "shell/data_manager.h"
 #include "testkit/testkit.h"
 
@@ -84,8 +84,7 @@ void run(benchmark::State& state, testkit::Game& game) {
     }
     state.counters["busy_s"] = timed / 60.0;
     state.counters["finds"] = finds;
-    state.counters["objects"] = static_cast<double>(game.world().objectCount());
-    state.counters["errors"] = static_cast<double>(game.errorCount());
+    benchkit::countObjectsAndErrors(state, game);
 }
 
 void BM_SupShellFrame(benchmark::State& state) {
@@ -96,13 +95,7 @@ BENCHMARK(BM_SupShellFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 void BM_SupShellFrameRendered(benchmark::State& state) {
     testkit::Game game;
-    auto renderer = painter::SurfaceRenderer::create(game.backend().screenSize(), nullptr, {}, 2);
-    if (!renderer) {
-        state.SkipWithError("no software renderer");
-        return;
-    }
-    game.backend().setRenderer(std::move(renderer));
-    game.backend().setRenderEveryFrame(true);
+    if (!benchkit::drawEveryFrame(state, game, 2)) return;
     run(state, game);
 }
 BENCHMARK(BM_SupShellFrameRendered)->Unit(benchmark::kMillisecond)->MinTime(3.0);

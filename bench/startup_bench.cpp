@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "bench_kit.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/ui.h"
 #include "platform/headless/headless.h"
@@ -35,8 +36,7 @@ BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 void BM_GalleryAllPages(benchmark::State& state) {
     for (auto _ : state) {
         testkit::Game game;
-        game.backend().setRenderer(painter::SurfaceRenderer::create(game.backend().screenSize()));
-        game.backend().setRenderEveryFrame(true);
+        if (!benchkit::drawEveryFrame(state, game, 0)) return;
         game.loadScreen("Gallery");
         state.counters["rss_loaded_MB"] = testkit::residentMegabytes();
         // Every page once: each sprite is decoded and drawn.

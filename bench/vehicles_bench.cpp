@@ -5,8 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include "activities/toys/vehicles/vehicles.h"
+#include "bench_kit.h"
 #include "platform/engine/collider.h"
-#include "platform/painter/surface_renderer.h"
 #include "testkit/testkit.h"
 
 namespace {
@@ -46,8 +46,7 @@ void playOn(benchmark::State& state, testkit::Game& game) {
     const VehicleManager& m = *VehicleManager::instance;
     state.counters["game_s"] = frames / 60.0;
     state.counters["replaced"] = m.countRoad + m.countAir + m.countWater - before;
-    state.counters["objects"] = static_cast<double>(game.world().objectCount());
-    state.counters["errors"] = static_cast<double>(game.errorCount());
+    benchkit::countObjectsAndErrors(state, game);
 }
 
 void BM_VehiclePlayFrame(benchmark::State& state) {
@@ -62,13 +61,7 @@ void BM_VehiclePlayFrameDrawn(benchmark::State& state) {
     testkit::Game game;
     game.loadScreen("VehiclePlay");
     game.advance(12);
-    auto painter = painter::SurfaceRenderer::create(game.backend().screenSize(), nullptr, {}, 2);
-    if (!painter) {
-        state.SkipWithError("no software renderer");
-        return;
-    }
-    game.backend().setRenderer(std::move(painter));
-    game.backend().setRenderEveryFrame(true);
+    if (!benchkit::drawEveryFrame(state, game, 2)) return;
     playOn(state, game);
 }
 BENCHMARK(BM_VehiclePlayFrameDrawn)->Unit(benchmark::kMillisecond)->MinTime(3.0);

@@ -17,7 +17,8 @@
 # path; tools/art/README.md tells how to write one. A generator reruns when it, or a module it
 # imports from tools/art/ or from beside it, changes.
 #
-# Every output has its own build rule, so a rebuild touches only what changed. The formats and
+# Every sound has its own build rule, and a group's sprites share one that redraws only what
+# changed, so a rebuild touches only what changed. The formats and
 # tools are described at the top of the scripts in tools/assets/.
 #
 # TIDEPOOL_SOURCE_DIR is the tree that is searched; it defaults to the project's source folder
@@ -39,6 +40,15 @@ endif()
 # --- Tools -----------------------------------------------------------------------------------------
 
 find_package(Python3 3.9 REQUIRED COMPONENTS Interpreter)
+# The asset rules start Python well over a hundred times. A version manager's shim in front of it
+# (pyenv's is a shell script that looks the version up) costs more at each start than the
+# interpreter itself, so the rules run the interpreter the shim chooses.
+execute_process(COMMAND ${Python3_EXECUTABLE} -c "import sys; print(sys.executable)"
+                OUTPUT_VARIABLE TIDEPOOL_ASSET_PYTHON OUTPUT_STRIP_TRAILING_WHITESPACE
+                RESULT_VARIABLE _rc)
+if(NOT _rc EQUAL 0 OR NOT EXISTS "${TIDEPOOL_ASSET_PYTHON}")
+  set(TIDEPOOL_ASSET_PYTHON ${Python3_EXECUTABLE})
+endif()
 
 set(_tidepool_missing "")
 foreach(_tool rsvg-convert:librsvg2-bin sox:sox oggenc:vorbis-tools fluidsynth:fluidsynth
@@ -132,14 +142,11 @@ function(_tidepool_asset src group kind)
   if(kind STREQUAL "art" AND _ext STREQUAL "svg")
     set(_out "${TIDEPOOL_ASSET_DIR}/sprites/${group}/${_name}.png")
     set(_list TIDEPOOL_SPRITES)
-    set(_cmd ${Python3_EXECUTABLE} ${_tools}/make_sprite.py ${src} ${_out}
-             --rsvg-convert ${TIDEPOOL_RSVG_CONVERT})
-    set(_deps ${_tools}/make_sprite.py)
     set(_what "Sprite")
   elseif(kind STREQUAL "sound" AND _ext MATCHES "^(fx|notes|say)$")
     set(_out "${TIDEPOOL_ASSET_DIR}/sounds/${group}/${_name}.ogg")
     set(_list TIDEPOOL_CLIPS)
-    set(_cmd ${Python3_EXECUTABLE} ${_tools}/make_sound.py ${src} ${_out}
+    set(_cmd ${TIDEPOOL_ASSET_PYTHON} ${_tools}/make_sound.py ${src} ${_out}
              --sox ${TIDEPOOL_SOX} --oggenc ${TIDEPOOL_OGGENC})
     set(_deps ${_tools}/make_sound.py ${_tools}/audio.py)
     if(_ext STREQUAL "fx")
@@ -161,9 +168,14 @@ function(_tidepool_asset src group kind)
   endif()
   set_property(GLOBAL PROPERTY "TIDEPOOL_ASSET_SOURCE:${_out}" "${src}")
 
-  file(RELATIVE_PATH _shown "${CMAKE_BINARY_DIR}" "${_out}")
-  add_custom_command(OUTPUT ${_out} COMMAND ${_cmd} DEPENDS ${src} ${_deps}
-                     COMMENT "${_what} ${group}/${_name}" VERBATIM)
+  if(_what STREQUAL "Sprite")
+    # Drawn with the rest of its group (below).
+    set_property(GLOBAL APPEND PROPERTY TIDEPOOL_SPRITE_GROUPS ${group})
+    set_property(GLOBAL APPEND PROPERTY "TIDEPOOL_SPRITE_PAIRS:${group}" ${src} ${_out})
+  else()
+    add_custom_command(OUTPUT ${_out} COMMAND ${_cmd} DEPENDS ${src} ${_deps}
+                       COMMENT "${_what} ${group}/${_name}" VERBATIM)
+  endif()
   set(_all ${${_list}})
   list(APPEND _all "${group}/${_name}")
   set(${_list} ${_all} PARENT_SCOPE)
@@ -183,7 +195,7 @@ foreach(_src ${_tidepool_sources})
     # re-runs the configure step; the same modules rerun the generator.
     get_filename_component(_gen_name "${_src}" NAME)
     set(_gen_dir "${CMAKE_BINARY_DIR}/asset_sources/${_group}/${_kind}/${_gen_name}")
-    set(_gen_run ${Python3_EXECUTABLE} ${TIDEPOOL_ASSET_TOOLS}/run_generator.py ${_src}
+    set(_gen_run ${TIDEPOOL_ASSET_PYTHON} ${TIDEPOOL_ASSET_TOOLS}/run_generator.py ${_src}
                  --kit ${TIDEPOOL_ART_KIT})
     execute_process(COMMAND ${_gen_run} --list --deps ${_gen_dir}.deps
                     OUTPUT_VARIABLE _made RESULT_VARIABLE _rc)
@@ -210,6 +222,35 @@ foreach(_src ${_tidepool_sources})
   else()
     _tidepool_asset(${_src} ${_group} ${_kind})
   endif()
+endforeach()
+
+# A group's sprites are drawn by one run of make_sprite.py: starting Python costs more than drawing
+# most sprites. The run redraws only the sprites older than their source and names each one, so an
+# edit still redraws just its own sprite (and the rule's other outputs keep their times, which
+# restat sees).
+get_property(_groups GLOBAL PROPERTY TIDEPOOL_SPRITE_GROUPS)
+if(_groups)
+  list(REMOVE_DUPLICATES _groups)
+endif()
+foreach(_group ${_groups})
+  get_property(_pairs GLOBAL PROPERTY "TIDEPOOL_SPRITE_PAIRS:${_group}")
+  set(_srcs "")
+  set(_outs "")
+  set(_at 0)
+  foreach(_path ${_pairs})
+    math(EXPR _odd "${_at} % 2")
+    if(_odd)
+      list(APPEND _outs ${_path})
+    else()
+      list(APPEND _srcs ${_path})
+    endif()
+    math(EXPR _at "${_at} + 1")
+  endforeach()
+  add_custom_command(OUTPUT ${_outs}
+                     COMMAND ${TIDEPOOL_ASSET_PYTHON} ${TIDEPOOL_ASSET_TOOLS}/make_sprite.py
+                             ${_pairs} --rsvg-convert ${TIDEPOOL_RSVG_CONVERT}
+                     DEPENDS ${_srcs} ${TIDEPOOL_ASSET_TOOLS}/make_sprite.py
+                     COMMENT "Art ${_group}" VERBATIM)
 endforeach()
 
 add_custom_target(assets ALL DEPENDS ${_tidepool_outputs})

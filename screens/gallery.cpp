@@ -1,32 +1,31 @@
 // "Gallery": pages through every built sprite with its name, then every clip as a button that
 // plays it, so the art and sound can be reviewed in a few screenshots.
 #include <algorithm>
-#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "platform/engine/engine.h"
+#include "platform/engine/files.h"
 #include "platform/engine/ui.h"
 
 namespace screens {
 
 namespace {
 
-namespace fs = std::filesystem;
 using engine::Color;
 using engine::GameObject;
 
 constexpr int kColumns = 3, kRows = 4, kPerPage = kColumns * kRows;
 
-// Asset names ("group/name") of every file with this extension below the folder, sorted.
-std::vector<std::string> listAssets(const fs::path& dir, const std::string& ext) {
+// Asset names ("group/name") of every file with this extension below the folder, sorted. Listed
+// through the platform's file layer, which knows where the assets are (a folder, a package).
+std::vector<std::string> listAssets(engine::FileSource& files, const std::string& dir,
+                                    const std::string& ext) {
     std::vector<std::string> out;
-    std::error_code ec;
-    if (!fs::is_directory(dir, ec)) return out;
-    for (auto it = fs::recursive_directory_iterator(dir, ec);
-         it != fs::recursive_directory_iterator(); it.increment(ec)) {
-        if (ec) break;
-        if (!it->is_regular_file() || it->path().extension() != ext) continue;
-        fs::path rel = fs::relative(it->path(), dir, ec);
-        out.push_back(rel.replace_extension().generic_string());
+    for (const std::string& file : files.list(dir)) {
+        if (file.size() > ext.size() &&
+            file.compare(file.size() - ext.size(), ext.size(), ext) == 0)
+            out.push_back(file.substr(0, file.size() - ext.size()));
     }
     std::sort(out.begin(), out.end());
     return out;
@@ -109,9 +108,10 @@ void build(engine::World& w) {
     GameObject& screen = w.createObject("Gallery");
     auto& g = screen.addComponent<GalleryCS>();
     g.speaker = &screen.addComponent<engine::AudioSource>();
-    fs::path root = w.engine().assets().root();
-    g.sprites = listAssets(root / "sprites", ".png");
-    g.clips = listAssets(root / "sounds", ".ogg");
+    engine::FileSource& files = w.engine().backend().files();
+    const std::string& root = w.engine().assets().root();
+    g.sprites = listAssets(files, root + "/sprites", ".png");
+    g.clips = listAssets(files, root + "/sounds", ".ogg");
 
     GameObject& head = label(w, canvas, "Title", 64);
     head.addComponent<engine::RectTransform>().place({0.5f, 0}, {1000, 120}, {0, 40});

@@ -71,7 +71,8 @@ public:
 
     // The same readings of a file's bytes, for the fuzzers and whatever holds a file in memory.
     static bool pngAlpha(const std::string& bytes, engine::AlphaMask& out);
-    /// Needs only the first 24 bytes.
+    /// Needs only the first kPngHeadBytes bytes.
+    static constexpr size_t kPngHeadBytes = 24;
     static bool pngSize(const std::string& bytes, int& width, int& height);
     /// The length in seconds, or -1 when `bytes` is not an Ogg Vorbis file.
     static double oggLength(const std::string& bytes);
@@ -103,7 +104,14 @@ public:
     bool capture(const std::string& path) override;
     engine::AudioDevice& audio() override { return audio_; }
     engine::MediaProbe& media() override { return media_; }
+    engine::FileSource& files() override { return *files_; }
 
+    /// Reads the assets through `files` (which must outlive this) rather than the local file
+    /// system, as a phone reads them from its package.
+    void setFiles(engine::FileSource& files) {
+        files_ = &files;
+        media_.setFiles(files);
+    }
     /// The input of the following frames (until changed).
     engine::RawInput& input() { return input_; }
     RecordingAudio& recorder() { return audio_; }
@@ -116,6 +124,8 @@ private:
     engine::Vec2 screen_;
     engine::RawInput input_;
     RecordingAudio audio_;
+    engine::LocalFiles localFiles_;
+    engine::FileSource* files_ = &localFiles_;
     FileMedia media_;
     std::unique_ptr<OffscreenRenderer> renderer_;
     bool renderEveryFrame_ = false;

@@ -49,13 +49,13 @@ bool FileMedia::pngAlpha(const std::string& bytes, engine::AlphaMask& out) {
 }
 
 bool FileMedia::imageSize(const std::string& path, int& width, int& height) {
-    engine::FileRead file = files_->read(path, kMaxMediaBytes);
+    engine::FileRead file = files_->readHead(path, kPngHeadBytes);
     return file.ok() && pngSize(file.bytes, width, height);
 }
 
 // The width and height stand in the IHDR chunk, which a PNG file must have first.
 bool FileMedia::pngSize(const std::string& bytes, int& width, int& height) {
-    if (bytes.size() < 24) return false;
+    if (bytes.size() < kPngHeadBytes) return false;
     const auto* head = reinterpret_cast<const unsigned char*>(bytes.data());
     static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     if (std::memcmp(head, kSignature, 8) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0)

@@ -14,20 +14,46 @@ engine::FileRead refused(engine::FileRead::Status status, std::string reason) {
     return r;
 }
 
-}  // namespace
-
-engine::FileRead RwFiles::read(const std::string& path, size_t maxBytes) {
+// Opens `path` for reading, or leaves `refusal` saying why not (and returns null).
+SDL_RWops* openRw(const std::string& path, engine::FileRead& refusal) {
     using Status = engine::FileRead::Status;
     // A path the file system does not know may still be inside the package, so only what it
     // does know and is not a regular file is refused here.
     struct stat st {};
     if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
-        return refused(Status::NotAFile,
-                       S_ISDIR(st.st_mode) ? "is a directory" : "is not a regular file");
+        refusal = refused(Status::NotAFile,
+                          S_ISDIR(st.st_mode) ? "is a directory" : "is not a regular file");
+        return nullptr;
     }
     SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
-    if (!rw) return refused(Status::Missing, std::string("is missing (") + SDL_GetError() + ")");
+    if (!rw) refusal = refused(Status::Missing, std::string("is missing (") + SDL_GetError() + ")");
+    return rw;
+}
+
+}  // namespace
+
+engine::FileRead RwFiles::readHead(const std::string& path, size_t n) {
     engine::FileRead r;
+    SDL_RWops* rw = openRw(path, r);
+    if (!rw) return r;
+    r.bytes.resize(n);
+    size_t got = 0;
+    while (got < n) {
+        size_t k = SDL_RWread(rw, r.bytes.data() + got, 1, n - got);
+        if (k == 0) break;
+        got += k;
+    }
+    SDL_RWclose(rw);
+    r.bytes.resize(got);
+    r.status = engine::FileRead::Status::Ok;
+    return r;
+}
+
+engine::FileRead RwFiles::read(const std::string& path, size_t maxBytes) {
+    using Status = engine::FileRead::Status;
+    engine::FileRead r;
+    SDL_RWops* rw = openRw(path, r);
+    if (!rw) return r;
     const std::string tooLarge = "is over " + std::to_string(maxBytes) + " bytes";
     Sint64 size = SDL_RWsize(rw);
     if (size > 0 && static_cast<unsigned long long>(size) > maxBytes) {

@@ -1,6 +1,10 @@
 // The Gallery: every built sprite and clip page by page, drawn for real.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "platform/engine/files.h"
 #include "platform/engine/ui.h"
 #include "testkit/testkit.h"
 
@@ -21,5 +25,35 @@ TEST(Gallery, PagesThroughPicturesAndPlaysSounds) {
     game.tapScreen({200, 350});
     ASSERT_FALSE(game.soundsPlayed().empty());
     EXPECT_EQ(game.soundsPlayed().back(), clip);
+    EXPECT_EQ(game.errorCount(), 0u);
+}
+
+/// The assets as a package holding an index of them lists them: only what the index names, though
+/// the folder beside the test holds every asset.
+class IndexedAssets : public engine::LocalFiles {
+public:
+    std::vector<std::string> list(const std::string& dir) override {
+        const std::string kind = dir.substr(dir.rfind('/') + 1);
+        if (kind == "sprites") return {"common/bubble.png", "common/star.png", "common/star.txt"};
+        if (kind == "sounds") return {"common/tap1.ogg"};
+        return {};
+    }
+};
+
+TEST(Gallery, ListsTheAssetsThroughTheFileLayer) {
+    IndexedAssets files;
+    testkit::Game game;
+    game.backend().setFiles(files);
+    game.loadScreen("Gallery");
+    auto text = [&](const std::string& path) {
+        return game.find("Canvas/" + path)->getComponent<engine::Text>()->text;
+    };
+    EXPECT_EQ(text("Title"), "Pictures 1 / 2");
+    EXPECT_EQ(text("Grid/Tile0/Name"), "common/bubble");
+    EXPECT_EQ(text("Grid/Tile1/Name"), "common/star");
+    EXPECT_EQ(game.find("Canvas/Grid/Tile2"), nullptr) << "a third picture is shown";
+    game.tapScreen({864, 1790});
+    EXPECT_EQ(text("Title"), "Sounds 2 / 2");
+    EXPECT_EQ(text("Grid/Tile0/Name"), "common/tap1");
     EXPECT_EQ(game.errorCount(), 0u);
 }

@@ -125,16 +125,28 @@ TEST(RwFiles, ReadsRegularFilesAndRefusesTheRest) {
     } cases[] = {
         {"ten.txt", 10, FileRead::Status::Ok},
         {"ten.txt", 9, FileRead::Status::TooLarge},
+        {"ten.txt", 100, FileRead::Status::Ok},
         {"missing.txt", 100, FileRead::Status::Missing},
         {"folder", 100, FileRead::Status::NotAFile},
         {"fifo", 100, FileRead::Status::NotAFile},  // no writer: must not block
     };
     sdl::RwFiles files;
+    // The folder lists its one regular file; the FIFO and the folder inside are left out.
+    EXPECT_EQ(files.list(dir), std::vector<std::string>{"ten.txt"});
     for (const Case& c : cases) {
         FileRead r = files.read(dir + "/" + c.name, c.cap);
         EXPECT_EQ(r.status, c.status) << c.name << ": " << r.reason;
         if (r.ok()) {
             EXPECT_EQ(r.bytes, "0123456789");
+        }
+        // A head read of `cap` bytes meets the same refusals, but no size cap: a long file's
+        // head is its first bytes.
+        FileRead head = files.readHead(dir + "/" + c.name, c.cap);
+        const auto headStatus =
+            c.status == FileRead::Status::TooLarge ? FileRead::Status::Ok : c.status;
+        EXPECT_EQ(head.status, headStatus) << c.name << " head: " << head.reason;
+        if (head.ok()) {
+            EXPECT_EQ(head.bytes, std::string("0123456789").substr(0, c.cap)) << c.name;
         }
     }
 }
@@ -192,6 +204,60 @@ TEST(RwFiles, SpritesAndClipsAreReadThroughTheFileLayer) {
     if (!mixer) GTEST_SKIP() << error;
     engine::AudioClip clip{"common/tap1", 0.2f, "pkg:/tap.ogg", false};
     EXPECT_NE(mixer->play(clip, 1, false), 0u) << "the clip was not read through the file layer";
+}
+
+/// One file that may only be head-read, as a sprite is when start-up asks its size: a whole read
+/// fails the test. It counts the bytes it hands out.
+class HeadOnlyFile : public engine::FileSource {
+public:
+    std::string bytes;
+    size_t given = 0;
+    FileRead read(const std::string& path, size_t) override {
+        ADD_FAILURE() << path << " was read whole for its size";
+        return {};
+    }
+    FileRead readHead(const std::string&, size_t n) override {
+        FileRead r;
+        r.status = FileRead::Status::Ok;
+        r.bytes = bytes.substr(0, n);
+        given += r.bytes.size();
+        return r;
+    }
+};
+
+TEST(RwFiles, AnImageSizeIsReadFromItsHeadAlone) {
+    const std::string star =
+        fileBytes(std::string(TIDEPOOL_TEST_ASSETS) + "/sprites/common/star.png");
+    ASSERT_GT(star.size(), 1000u);
+    engine::AlphaMask mask;
+    ASSERT_TRUE(headless::FileMedia::pngAlpha(star, mask));
+
+    std::string notIhdr = star.substr(0, 24);
+    notIhdr.replace(12, 4, "IDAT");
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool sized;
+    } cases[] = {
+        {"the whole PNG", star, true},
+        {"its first 24 bytes", star.substr(0, 24), true},
+        {"a head cut short", star.substr(0, 23), false},
+        {"a JPEG", std::string("\xff\xd8\xff\xe0") + std::string(60, '\0'), false},
+        {"a PNG signature without IHDR first", notIhdr, false},
+        {"nothing", "", false},
+    };
+    for (const Case& c : cases) {
+        HeadOnlyFile file;
+        file.bytes = c.bytes;
+        headless::FileMedia media(&file);
+        int w = 0, h = 0;
+        EXPECT_EQ(media.imageSize("pkg:/star.png", w, h), c.sized) << c.what;
+        EXPECT_LE(file.given, 24u) << c.what << ": more than the header was read";
+        if (c.sized) {
+            EXPECT_EQ(w, mask.width) << c.what;
+            EXPECT_EQ(h, mask.height) << c.what;
+        }
+    }
 }
 
 }  // namespace

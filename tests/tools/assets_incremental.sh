@@ -17,6 +17,8 @@ mkdir -p "$src/assets/common/art" "$src/assets/common/sound" "$src/activities/to
 
 svg() { printf '<svg xmlns="http://www.w3.org/2000/svg" width="%s" height="%s" viewBox="0 0 %s %s"><circle cx="10" cy="10" r="8" fill="%s"/></svg>\n' "$1" "$2" "$1" "$2" "$3"; }
 svg 100 60 '#FFC93C' > "$src/assets/common/art/dot.svg"
+# ring.svg shares dot.svg's group, whose sprites are drawn by one rule: a dot edit must leave it be.
+svg 40 40 '#3CC4C4' > "$src/assets/common/art/ring.svg"
 svg 40 40 '#FF6F59' > "$src/build/release/assets/common/art/stray.svg"
 svg 40 40 '#FF6F59' > "$src/tools/art/stray.svg"
 printf 'length 0.1\ntone f=880 decay=0.03\n' > "$src/assets/common/sound/plink.fx"
@@ -55,7 +57,7 @@ fail() { echo "FAIL: $*"; exit 1; }
 cmake -S "$work" -B "$work/b" -G Ninja >"$work/log" 2>&1 || { cat "$work/log"; fail "configure"; }
 ninja -C "$work/b" >"$work/log" 2>&1 || { cat "$work/log"; fail "first build"; }
 a=$work/b/assets
-for f in sprites/common/dot.png sounds/common/plink.ogg sprites/fishy/fish_a.png \
+for f in sprites/common/dot.png sprites/common/ring.png sounds/common/plink.ogg sprites/fishy/fish_a.png \
          sprites/fishy/fish_b.png sprites/fishy/weed.png; do
   [ -f "$a/$f" ] || fail "missing $f"
 done
@@ -68,9 +70,14 @@ ninja -C "$work/b" >"$work/log" 2>&1
 grep -q "no work to do" "$work/log" || { cat "$work/log"; fail "second build did work"; }
 
 sleep 1
+ring=$(stat -c %Y.%y "$a/sprites/common/ring.png")
 svg 100 60 '#5BBF4A' > "$src/assets/common/art/dot.svg"
 ninja -C "$work/b" >"$work/log" 2>&1
 [ "$(grep -c 'Sprite\|Sound' "$work/log")" = 1 ] || { cat "$work/log"; fail "an edit rebuilt more than its asset"; }
+grep -q 'Sprite common/dot' "$work/log" || { cat "$work/log"; fail "the edited sprite was not redrawn"; }
+[ "$(stat -c %Y.%y "$a/sprites/common/ring.png")" = "$ring" ] || fail "a sprite of the edited one's group was rewritten"
+ninja -C "$work/b" >"$work/log" 2>&1
+grep -q "no work to do" "$work/log" || { cat "$work/log"; fail "build after an edit did work"; }
 
 sed -i 's/#5BBF4A/#3CC4C4/' "$src/activities/toys/fishy/art/fish.gen.py"
 ninja -C "$work/b" >"$work/log" 2>&1

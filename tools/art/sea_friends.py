@@ -11,6 +11,7 @@ build sets, else the one on the PATH) to measure it.
 Creatures that take `talk` draw the mouth open when it is true and closed (smiling) otherwise,
 and nothing else changes between the two, so two poses can alternate as a talking animation.
 """
+import itertools
 import math
 import os
 import struct
@@ -125,6 +126,34 @@ def taper(spine, top, bot, cap0=4, cap1=4):
 
 # --- Fitting a drawing into its picture -------------------------------------------------------
 
+# PNG filters predict each byte from the same channel of the pixels to the left, above and above
+# left, so the alpha channel unfilters on its own, a quarter of the work of the whole row.
+def _unfilter_alpha(f, row, prev):
+    if f == 0:
+        return row
+    if f == 1:
+        return bytes(itertools.accumulate(row, lambda a, r: (a + r) & 255))
+    if f == 2:
+        return bytes((r + b) & 255 for r, b in zip(row, prev))
+    cur = bytearray(len(row))
+    a = c = 0
+    if f == 3:
+        for j, (r, b) in enumerate(zip(row, prev)):
+            a = (r + (a + b) // 2) & 255
+            cur[j] = a
+    else:
+        for j, (r, b) in enumerate(zip(row, prev)):
+            p = a + b - c
+            pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+            a = (r + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+            cur[j] = a
+            c = b
+    return bytes(cur)
+
+
+_SEEN = bytes(1 if v > 10 else 0 for v in range(256))  # alpha that counts as drawn
+
+
 def _png_alpha_bbox(data):
     pos, idat = 8, b''
     while pos < len(data):
@@ -137,34 +166,18 @@ def _png_alpha_bbox(data):
         pos += 12 + ln
     raw = zlib.decompress(idat)
     stride = w * 4
-    prev = bytearray(stride)
+    prev = bytes(w)
     x0, y0, x1, y1 = w, h, -1, -1
-    i = 0
     for y in range(h):
-        f = raw[i]
-        cur = bytearray(raw[i + 1:i + 1 + stride])
-        i += 1 + stride
-        for x in range(stride):
-            a = cur[x - 4] if x >= 4 else 0
-            b = prev[x]
-            c = prev[x - 4] if x >= 4 else 0
-            if f == 1:
-                cur[x] = (cur[x] + a) & 255
-            elif f == 2:
-                cur[x] = (cur[x] + b) & 255
-            elif f == 3:
-                cur[x] = (cur[x] + (a + b) // 2) & 255
-            elif f == 4:
-                p = a + b - c
-                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-                cur[x] = (cur[x] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-        alpha = cur[3::4]
-        if any(v > 10 for v in alpha):
-            xs = [j for j, v in enumerate(alpha) if v > 10]
-            x0, x1 = min(x0, xs[0]), max(x1, xs[-1])
+        i = y * (1 + stride)
+        alpha = _unfilter_alpha(raw[i], raw[i + 4:i + 1 + stride:4], prev)
+        seen = alpha.translate(_SEEN)
+        first = seen.find(1)
+        if first >= 0:
+            x0, x1 = min(x0, first), max(x1, seen.rfind(1))
             y0 = min(y0, y)
             y1 = y
-        prev = cur
+        prev = alpha
     return x0, y0, x1 + 1, y1 + 1
 
 

@@ -7,6 +7,7 @@ shorter than one block are measured over their whole length, which is what a lis
 """
 import array
 import math
+import operator
 import subprocess
 import sys
 
@@ -72,9 +73,9 @@ def loudness(path):
     steps = []
     for start in range(0, len(data) - step + 1, step):
         chunk = data[start:start + step]
-        steps.append(math.fsum(x * x for x in chunk) / (step // channels))
+        steps.append(math.fsum(map(operator.mul, chunk, chunk)) / (step // channels))
     if len(steps) < 4:
-        total = math.fsum(x * x for x in data) / max(len(data) // channels, 1)
+        total = math.fsum(map(operator.mul, data, data)) / max(len(data) // channels, 1)
         return -0.691 + headroom + 10 * math.log10(max(total, 1e-12))
     blocks = [sum(steps[i:i + 4]) / 4 for i in range(len(steps) - 3)]
 

@@ -29,12 +29,10 @@ import audio  # noqa: E402
 import notes  # noqa: E402
 import sfx  # noqa: E402
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-
 
 def build_fx(src, tmp):
     wav = os.path.join(tmp, "fx.wav")
-    audio.run([sys.executable, os.path.join(HERE, "sfx.py"), src, wav])
+    sfx.render(src, wav)
     return wav, sfx.parse(src)["peak"]
 
 

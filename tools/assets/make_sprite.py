@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Rasterise one SVG sprite source to PNG at the game's pixel density.
+"""Rasterise SVG sprite sources to PNG at the game's pixel density.
 
 SVG sources are drawn at 100 user units per world unit and the game shows 150 pixels per world
 unit, so rsvg-convert zooms by 1.5. The root <svg> must give width and height in plain user units
@@ -7,7 +7,12 @@ unit, so rsvg-convert zooms by 1.5. The root <svg> must give width and height in
 come out at whatever size the renderer guesses. The PNG's size is checked after rendering, which
 also catches a renderer that ignored the zoom.
 
-Usage: make_sprite.py SRC.svg OUT.png [--rsvg-convert PATH]
+The build renders a group's sprites in one run (one Python start a group, not one a sprite: the
+start cost more than drawing most sprites). A run redraws only the sprites whose PNG is older than
+their SVG or than this script, and names each one it draws ("Sprite GROUP/NAME"), so an edit to one
+source redraws that sprite alone.
+
+Usage: make_sprite.py SRC.svg OUT.png [SRC.svg OUT.png ...] [--rsvg-convert PATH]
 """
 import argparse
 import os
@@ -45,28 +50,46 @@ def png_size(path):
     return struct.unpack(">II", head[16:24])
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    parser.add_argument("src")
-    parser.add_argument("out")
-    parser.add_argument("--rsvg-convert", default="rsvg-convert", dest="rsvg")
-    args = parser.parse_args()
+def up_to_date(src, out):
+    try:
+        made = os.stat(out).st_mtime_ns
+    except FileNotFoundError:
+        return False
+    return made >= max(os.stat(src).st_mtime_ns, os.stat(__file__).st_mtime_ns)
 
-    w, h = size_of(args.src)
-    os.makedirs(os.path.dirname(os.path.abspath(args.out)), exist_ok=True)
-    partial = args.out + ".partial"
-    result = subprocess.run([args.rsvg, "-z", str(ZOOM), "-f", "png", "-o", partial, args.src],
+
+def make(src, out, rsvg):
+    w, h = size_of(src)
+    os.makedirs(os.path.dirname(os.path.abspath(out)), exist_ok=True)
+    partial = out + ".partial"
+    result = subprocess.run([rsvg, "-z", str(ZOOM), "-f", "png", "-o", partial, src],
                             stderr=subprocess.PIPE)
     if result.returncode != 0:
         sys.stderr.write(result.stderr.decode(errors="replace"))
-        sys.exit(f"{args.src}: rsvg-convert failed")
+        sys.exit(f"{src}: rsvg-convert failed")
     want = (round(w * ZOOM), round(h * ZOOM))
     got = png_size(partial)
     # rsvg-convert rounds fractional sizes up, so allow one pixel.
     if abs(got[0] - want[0]) > 1 or abs(got[1] - want[1]) > 1:
         os.remove(partial)
-        sys.exit(f"{args.src}: rendered {got[0]}x{got[1]} px, expected {want[0]}x{want[1]}")
-    os.replace(partial, args.out)
+        sys.exit(f"{src}: rendered {got[0]}x{got[1]} px, expected {want[0]}x{want[1]}")
+    os.replace(partial, out)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("pairs", nargs="+", metavar="SRC.svg OUT.png")
+    parser.add_argument("--rsvg-convert", default="rsvg-convert", dest="rsvg")
+    args = parser.parse_args()
+    if len(args.pairs) % 2:
+        parser.error("sources and outputs come in pairs")
+    for src, out in zip(args.pairs[0::2], args.pairs[1::2]):
+        if up_to_date(src, out):
+            continue
+        group = os.path.basename(os.path.dirname(os.path.abspath(out)))
+        name = os.path.splitext(os.path.basename(out))[0]
+        print(f"Sprite {group}/{name}", flush=True)
+        make(src, out, args.rsvg)
 
 
 if __name__ == "__main__":

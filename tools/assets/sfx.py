@@ -133,10 +133,9 @@ def render_tone(where, tone, out, length):
         out[start + i] += gain * env * sample
 
 
-def main():
-    if len(sys.argv) != 3:
-        sys.exit(__doc__)
-    recipe = parse(sys.argv[1])
+def render(src, out):
+    """Synthesises the recipe in `src` into the WAV file `out`."""
+    recipe = parse(src)
     length = recipe["length"]
     n = int(length * RATE)
     mix = [0.0] * n
@@ -155,14 +154,20 @@ def main():
         mix[i] *= 0.5 - 0.5 * math.cos(math.pi * (n - i) / fade)
     peak = max(abs(x) for x in mix)
     if peak == 0:
-        sys.exit(f"{sys.argv[1]}: silent")
+        sys.exit(f"{src}: silent")
     scale = 10 ** (recipe["peak"] / 20) / peak
     frames = struct.pack(f"<{n}h", *(round(x * scale * 32767) for x in mix))
-    with wave.open(sys.argv[2], "wb") as w:
+    with wave.open(out, "wb") as w:
         w.setnchannels(1)
         w.setsampwidth(2)
         w.setframerate(RATE)
         w.writeframes(frames)
+
+
+def main():
+    if len(sys.argv) != 3:
+        sys.exit(__doc__)
+    render(sys.argv[1], sys.argv[2])
 
 
 if __name__ == "__main__":

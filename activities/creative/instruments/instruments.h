@@ -58,41 +58,26 @@ void pressPart(engine::Behaviour& handler, engine::Ref<engine::GameObject>& pres
                const std::vector<const engine::AudioClip*>& clips, engine::Vec3 pressScale,
                float pressTime);
 
-/// A key handler whose parts squash when tapped: to (`Self::kScaleX`, `Self::kScaleY`, 0) in
-/// `Self::kTime` seconds, then back to full size in the same time.
+/// The handler of the six instruments whose parts squash when tapped: to `pressScale` in
+/// `pressTime` seconds, then back to full size in the same time. Each instrument's handler is this
+/// class under its own name (below), which the hierarchy lists; its screen sets its squash.
 template <class Self>
 class SquashingKeys : public KeyHandler<Self> {
 public:
+    engine::Vec3 pressScale{1, 1, 0};
+    float pressTime = 0;
+
     void update() override {
-        pressPart(*this, this->pressKey, this->instrumentClips, {Self::kScaleX, Self::kScaleY, 0},
-                  Self::kTime);
+        pressPart(*this, this->pressKey, this->instrumentClips, pressScale, pressTime);
     }
 };
 
-class drumScript : public SquashingKeys<drumScript> {
-public:
-    static constexpr float kScaleX = 0.8f, kScaleY = 1.f, kTime = 0.1f;
-};
-class guitarScript : public SquashingKeys<guitarScript> {
-public:
-    static constexpr float kScaleX = 0.7f, kScaleY = 1.f, kTime = 0.2f;
-};
-class harpScript : public SquashingKeys<harpScript> {
-public:
-    static constexpr float kScaleX = 0.8f, kScaleY = 1.f, kTime = 0.1f;
-};
-class pianoScript : public SquashingKeys<pianoScript> {
-public:
-    static constexpr float kScaleX = 0.8f, kScaleY = 0.8f, kTime = 0.1f;
-};
-class trumpetScript : public SquashingKeys<trumpetScript> {
-public:
-    static constexpr float kScaleX = 0.8f, kScaleY = 0.8f, kTime = 0.1f;
-};
-class xyloScript : public SquashingKeys<xyloScript> {
-public:
-    static constexpr float kScaleX = 0.8f, kScaleY = 1.f, kTime = 0.1f;
-};
+class drumScript : public SquashingKeys<drumScript> {};
+class guitarScript : public SquashingKeys<guitarScript> {};
+class harpScript : public SquashingKeys<harpScript> {};
+class pianoScript : public SquashingKeys<pianoScript> {};
+class trumpetScript : public SquashingKeys<trumpetScript> {};
+class xyloScript : public SquashingKeys<xyloScript> {};
 
 /// The rattles rock instead of squashing, one rock at a time.
 class rattleScript : public KeyHandler<rattleScript> {

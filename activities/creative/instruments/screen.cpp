@@ -4,6 +4,7 @@
 // 3 trumpet, 4 piano (the one with the most pieces, which pop in twice as fast), 5 rattles,
 // 6 harp.
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -58,6 +59,10 @@ struct Instrument {
     std::vector<Piece> pieces;
     /// By part number: the part named n plays clip n - 1.
     std::vector<std::string> clips;
+    /// How a tapped part squashes, to `pressScale` in `pressTime` seconds and back (the rattles
+    /// rock instead).
+    engine::Vec3 pressScale{1, 1, 0};
+    float pressTime = 0;
 };
 
 void buildPiece(World& w, const Piece& p, const engine::Sprite* sprite, GameObject& parent) {
@@ -100,7 +105,12 @@ engine::Template instrumentTemplate(const Kit& kit, const Instrument& design) {
                 }
                 for (size_t i = 0; i < design.pieces.size(); ++i)
                     buildPiece(w, design.pieces[i], sprites[i], root);
-                root.addComponent<Handler>().instrumentClips = clips;
+                auto& handler = root.addComponent<Handler>();
+                handler.instrumentClips = clips;
+                if constexpr (std::is_base_of_v<SquashingKeys<Handler>, Handler>) {
+                    handler.pressScale = design.pressScale;
+                    handler.pressTime = design.pressTime;
+                }
                 return root;
             }};
 }
@@ -123,6 +133,8 @@ Instrument xylophone() {
     x.pieces.push_back({"xylo_mallet", {-2.6f, 2.75f}, 0, kPartOrder, {}, {}, 18});
     x.pieces.push_back({"xylo_mallet", {2.6f, 2.75f}, 0, kPartOrder, {}, {}, -18, true});
     x.clips = notes("xylophone", {"c5", "d5", "e5", "f5", "g5", "a5", "b5", "c6"});
+    x.pressScale = {0.8f, 1, 0};
+    x.pressTime = 0.1f;
     return x;
 }
 
@@ -138,7 +150,9 @@ Instrument drumKit() {
              {"drum_cymbal", {2.2f, 3.4f}, 6, kPartOrder, {2.5f, 1.2f}},
              {"drum_sticks", {-2.25f, 3.3f}}},
             {"drum_snare", "drum_tom_high", "drum_tom_mid", "drum_bass", "drum_tom_floor",
-             "drum_cymbal"}};
+             "drum_cymbal"},
+            {0.8f, 1, 0},
+            0.1f};
 }
 
 // The strings lie side by side with their taps touching, so the whole neck plays.
@@ -151,6 +165,8 @@ Instrument guitar() {
                             kPartOrder,
                             {0.42f, 6.2f}});
     g.clips = notes("guitar", {"d3", "g3", "b3", "d4", "g4", "b4"});
+    g.pressScale = {0.7f, 1, 0};
+    g.pressTime = 0.2f;
     return g;
 }
 
@@ -169,6 +185,8 @@ Instrument trumpet() {
     t.pieces.push_back({"trumpet_note_2", {2.95f, 1.45f}, 0, kPartOrder, {}, {}, -8});
     t.pieces.push_back({"trumpet_note_3", {2.85f, 2.45f}, 0, kPartOrder, {}, {}, 4});
     t.clips = notes("trumpet", {"g4", "c5", "e5"});
+    t.pressScale = {0.8f, 0.8f, 0};
+    t.pressTime = 0.1f;
     return t;
 }
 
@@ -185,6 +203,8 @@ Instrument piano() {
         p.pieces.push_back({"piano_key_black", {x, -0.45f}, number, kPartOrder + 1});
     p.clips = notes("piano", {"c4", "db4", "d4", "eb4", "e4", "f4", "gb4", "g4", "ab4", "a4", "bb4",
                               "b4", "c5"});
+    p.pressScale = {0.8f, 0.8f, 0};
+    p.pressTime = 0.1f;
     return p;
 }
 
@@ -216,6 +236,8 @@ Instrument harp(const Kit& kit) {
                             {0.62f, length}});
     }
     h.clips = notes("harp", {"c4", "d4", "e4", "g4", "a4", "c5", "d5", "e5"});
+    h.pressScale = {0.8f, 1, 0};
+    h.pressTime = 0.1f;
     return h;
 }
 
