@@ -4,6 +4,7 @@
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <memory>
 
@@ -43,17 +44,40 @@ bool convert(const Source& in, int rate, Pcm& out, std::string* error) {
                            kDeviceChannels, rate),
         SDL_FreeAudioStream);
     if (!stream) return fail(error, std::string("cannot convert it: ") + SDL_GetError());
-    size_t whole = in.bytes / inFrameBytes * inFrameBytes;
-    if (SDL_AudioStreamPut(stream.get(), in.data, static_cast<int>(whole)) != 0 ||
-        SDL_AudioStreamFlush(stream.get()) != 0) {
+    // The stream's resampler holds its last few milliseconds back, even when flushed: silence
+    // after the clip pushes them out, and the output is cut at the clip's own length. Fed a
+    // block at a time, the stream's buffers stay small.
+    const size_t length = static_cast<size_t>(std::llround(frames)) * kDeviceChannels;
+    out.clear();
+    out.reserve(length);
+    // What the stream has ready goes to `out`, up to the clip's length.
+    auto take = [&] {
+        size_t have = out.size();
+        size_t ready =
+            static_cast<size_t>(SDL_AudioStreamAvailable(stream.get())) / sizeof(int16_t);
+        out.resize(have + std::min(length - have, ready));
+        int got = SDL_AudioStreamGet(stream.get(), out.data() + have,
+                                     static_cast<int>((out.size() - have) * sizeof(int16_t)));
+        out.resize(have + static_cast<size_t>(std::max(got, 0)) / sizeof(int16_t));
+        return got >= 0;
+    };
+    auto put = [&](const void* block, size_t bytes) {
+        return SDL_AudioStreamPut(stream.get(), block, static_cast<int>(bytes)) == 0 && take();
+    };
+    const auto* samples = static_cast<const Uint8*>(in.data);
+    const size_t whole = in.bytes / inFrameBytes * inFrameBytes;
+    const size_t block = (size_t{64} << 10) / inFrameBytes * inFrameBytes;
+    for (size_t done = 0; done < whole; done += block) {
+        if (!put(samples + done, std::min(block, whole - done))) {
+            return fail(error, std::string("cannot convert it: ") + SDL_GetError());
+        }
+    }
+    const std::vector<Uint8> silence(inFrameBytes * static_cast<size_t>(in.rate / 20 + 1),
+                                     in.format == AUDIO_U8 ? 0x80 : 0);
+    if (!put(silence.data(), silence.size()) || SDL_AudioStreamFlush(stream.get()) != 0 ||
+        !take()) {
         return fail(error, std::string("cannot convert it: ") + SDL_GetError());
     }
-    int available = SDL_AudioStreamAvailable(stream.get());
-    out.resize(static_cast<size_t>(available) / kFrameBytes * kDeviceChannels);
-    int got = SDL_AudioStreamGet(stream.get(), out.data(),
-                                 static_cast<int>(out.size() * sizeof(int16_t)));
-    if (got < 0) return fail(error, std::string("cannot convert it: ") + SDL_GetError());
-    out.resize(static_cast<size_t>(got) / kFrameBytes * kDeviceChannels);
     return true;
 }
 
