@@ -161,18 +161,17 @@ TEST_F(Mixing, PauseHoldsTheVoicesPlaceAndMuteKeepsItsTime) {
 
 TEST_F(Mixing, AVolumeChangeGlidesOverMillisecondsWithoutAJump) {
     uint64_t v = audio->play(level("level", 20000, 20000, kRate), 1, true);
-    render(100);
+    int previous = render(100).back();
     for (float to : {0.f, 1.f, 0.25f}) {
         SCOPED_TRACE(to);
         audio->setVolume(v, to);
         std::vector<int16_t> out = render(kRate / 50);  // 20 ms
-        int previous = out[0];
-        for (size_t f = 1; f < out.size() / 2; ++f) {
+        for (size_t f = 0; f < out.size() / 2; ++f) {
             // A full-scale change takes at least a millisecond.
             ASSERT_LE(std::abs(out[2 * f] - previous), 32768 / (kRate / 1000)) << "frame " << f;
             previous = out[2 * f];
         }
-        EXPECT_NEAR(out[out.size() - 2], 20000 * to, 1) << "not there after 20 ms";
+        EXPECT_NEAR(previous, 20000 * to, 1) << "not there after 20 ms";
     }
 }
 
