@@ -167,7 +167,23 @@ bool decodeVorbis(std::string_view bytes, int rate, Pcm& out, std::string* error
     return convert(source, rate, out, error);
 }
 
+// SDL's WAV reader allocates what a chunk's header claims before it reads the chunk, so a damaged
+// header could claim gigabytes: every chunk must fit in the file first.
+bool chunksFit(std::string_view bytes) {
+    if (bytes.size() < 12 || bytes.substr(0, 4) != "RIFF" || bytes.substr(8, 4) != "WAVE") {
+        return true;  // not a WAV file at all, which SDL says
+    }
+    for (size_t at = 12; at + 8 <= bytes.size();) {
+        uint32_t size = 0;
+        for (int i = 3; i >= 0; --i) size = size << 8 | static_cast<uint8_t>(bytes[at + 4 + i]);
+        if (size > bytes.size() - at - 8) return false;
+        at += 8 + size + (size & 1);  // chunks are padded to even sizes
+    }
+    return true;
+}
+
 bool decodeWav(std::string_view bytes, int rate, Pcm& out, std::string* error) {
+    if (!chunksFit(bytes)) return fail(error, "a WAV chunk claims more bytes than the file holds");
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) return fail(error, SDL_GetError());
     SDL_AudioSpec spec{};
