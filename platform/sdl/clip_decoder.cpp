@@ -30,7 +30,14 @@ struct Source {
 };
 
 bool convert(const Source& in, int rate, Pcm& out, std::string* error) {
-    if (in.channels <= 0 || in.rate <= 0) return fail(error, "it names no channels or rate");
+    // SDL's resampler has no room for ratios far past any real clip's (a rate of megahertz makes
+    // its filter's size negative).
+    if (in.channels < 1 || in.channels > 8) {
+        return fail(error, std::to_string(in.channels) + " channels are not a clip's");
+    }
+    if (in.rate < 1000 || in.rate > 384000) {
+        return fail(error, "a rate of " + std::to_string(in.rate) + " Hz is not a clip's");
+    }
     size_t inFrameBytes = SDL_AUDIO_BITSIZE(in.format) / 8 * static_cast<size_t>(in.channels);
     double frames = static_cast<double>(in.bytes / inFrameBytes) * rate / in.rate;
     if (frames * kFrameBytes > kMaxDecodedBytes) return fail(error, "it is too long");

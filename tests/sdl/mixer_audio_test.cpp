@@ -179,15 +179,18 @@ TEST_F(Mixing, DamagedClipsAreRefusedAndReportedOnceEach) {
     std::string claims = testkit::wavBytes(kRate, 2, std::vector<int16_t>(2000, 1000));
     claims.replace(40, 4, std::string("\0\0\0\x40", 4));  // the data chunk claims a gigabyte
     std::string ogg = "OggS" + std::string(200, '\x7f');
-    for (const auto& [name, bytes] :
-         {std::pair{"claims.wav", claims}, std::pair{"junk.ogg", ogg}}) {
+    // SDL's resampler would ask for a negative size at this rate (the sanitizers stop on it).
+    std::string megahertz = testkit::wavBytes(13184785, 1, std::vector<int16_t>(2000, 1000));
+    const std::pair<const char*, std::string> files[] = {
+        {"claims.wav", claims}, {"junk.ogg", ogg}, {"megahertz.wav", megahertz}};
+    for (const auto& [name, bytes] : files) {
         SCOPED_TRACE(name);
         dir.write(name, bytes);
         engine::AudioClip damaged{name, 0, dir.file(name), false};
         EXPECT_EQ(audio->play(damaged, 1, false), 0u);
         EXPECT_EQ(audio->play(damaged, 1, false), 0u);
     }
-    EXPECT_EQ(log.countAt(engine::LogLevel::Error), 2u);
+    EXPECT_EQ(log.countAt(engine::LogLevel::Error), 3u);
 }
 
 TEST_F(Mixing, AnOggClipTheGameShipsPlaysItsLength) {
