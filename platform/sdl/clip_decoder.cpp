@@ -174,11 +174,12 @@ bool decodeVorbis(std::string_view bytes, int rate, Pcm& out, std::string* error
     return convert(source, rate, out, error);
 }
 
-// SDL's WAV reader allocates what a chunk's header claims before it reads the chunk, so a damaged
-// header could claim gigabytes: every chunk must fit in the file first.
-bool chunksFit(std::string_view bytes) {
+// SDL's WAV reader allocates what a chunk's header claims before it reads the chunk (and takes a
+// file without its RIFF header too), so a damaged header could claim gigabytes: only a RIFF file
+// whose every chunk fits in it goes to SDL.
+bool wholeWav(std::string_view bytes) {
     if (bytes.size() < 12 || bytes.substr(0, 4) != "RIFF" || bytes.substr(8, 4) != "WAVE") {
-        return true;  // not a WAV file at all, which SDL says
+        return false;
     }
     for (size_t at = 12; at + 8 <= bytes.size();) {
         uint32_t size = 0;
@@ -190,7 +191,11 @@ bool chunksFit(std::string_view bytes) {
 }
 
 bool decodeWav(std::string_view bytes, int rate, Pcm& out, std::string* error) {
-    if (!chunksFit(bytes)) return fail(error, "a WAV chunk claims more bytes than the file holds");
+    if (!wholeWav(bytes)) {
+        return fail(error,
+                    "neither Ogg Vorbis nor a whole WAV file (a chunk may claim more bytes "
+                    "than the file holds)");
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) return fail(error, SDL_GetError());
     SDL_AudioSpec spec{};

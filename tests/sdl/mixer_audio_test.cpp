@@ -178,11 +178,16 @@ TEST_F(Mixing, AVolumeChangeGlidesOverMillisecondsWithoutAJump) {
 TEST_F(Mixing, DamagedClipsAreRefusedAndReportedOnceEach) {
     std::string claims = testkit::wavBytes(kRate, 2, std::vector<int16_t>(2000, 1000));
     claims.replace(40, 4, std::string("\0\0\0\x40", 4));  // the data chunk claims a gigabyte
+    // SDL reads a WAV file without its RIFF header too, and took this one's data chunk at 4 GB.
+    std::string riffless = claims.substr(8);
+    riffless.replace(32, 4, std::string("\0\xff\xff\xff", 4));
     std::string ogg = "OggS" + std::string(200, '\x7f');
     // SDL's resampler would ask for a negative size at this rate (the sanitizers stop on it).
     std::string megahertz = testkit::wavBytes(13184785, 1, std::vector<int16_t>(2000, 1000));
-    const std::pair<const char*, std::string> files[] = {
-        {"claims.wav", claims}, {"junk.ogg", ogg}, {"megahertz.wav", megahertz}};
+    const std::pair<const char*, std::string> files[] = {{"claims.wav", claims},
+                                                         {"riffless.wav", riffless},
+                                                         {"junk.ogg", ogg},
+                                                         {"megahertz.wav", megahertz}};
     for (const auto& [name, bytes] : files) {
         SCOPED_TRACE(name);
         dir.write(name, bytes);
@@ -190,7 +195,7 @@ TEST_F(Mixing, DamagedClipsAreRefusedAndReportedOnceEach) {
         EXPECT_EQ(audio->play(damaged, 1, false), 0u);
         EXPECT_EQ(audio->play(damaged, 1, false), 0u);
     }
-    EXPECT_EQ(log.countAt(engine::LogLevel::Error), 3u);
+    EXPECT_EQ(log.countAt(engine::LogLevel::Error), std::size(files));
 }
 
 TEST_F(Mixing, AnOggClipTheGameShipsPlaysItsLength) {
