@@ -145,18 +145,19 @@ bool decodeVorbis(std::string_view bytes, int rate, Pcm& out, std::string* error
     const int channels = info->channels;
     const long sourceRate = info->rate;
     const size_t frameBytes = sizeof(int16_t) * static_cast<size_t>(channels);
-    std::vector<char> samples;
+    Pcm samples;  // in the file's channels and rate
     if (ogg_int64_t total = ov_pcm_total(&file, -1); total > 0) {
         if (static_cast<double>(total) * frameBytes > kMaxDecodedBytes) {
             return fail(error, "it is too long");
         }
-        samples.reserve(static_cast<size_t>(total) * frameBytes);
+        samples.reserve(static_cast<size_t>(total) * static_cast<size_t>(channels));
     }
     constexpr int kBigEndian = SDL_BYTEORDER == SDL_BIG_ENDIAN;
-    char block[16384];
+    int16_t block[8192];
     for (;;) {
         int link = 0;
-        long n = ov_read(&file, block, sizeof block, kBigEndian, 2, 1, &link);
+        long n =
+            ov_read(&file, reinterpret_cast<char*>(block), sizeof block, kBigEndian, 2, 1, &link);
         if (n == 0) break;
         if (n == OV_HOLE) continue;  // a page lost or out of sequence; what follows still plays
         if (n < 0) return fail(error, "it holds " + vorbisError(static_cast<int>(n)));
@@ -164,12 +165,17 @@ bool decodeVorbis(std::string_view bytes, int rate, Pcm& out, std::string* error
         if (!now || now->channels != channels || now->rate != sourceRate) {
             return fail(error, "its format changes within the clip");
         }
-        if (samples.size() + static_cast<size_t>(n) > kMaxDecodedBytes) {
+        if ((samples.size() + static_cast<size_t>(n) / 2) * sizeof(int16_t) > kMaxDecodedBytes) {
             return fail(error, "it is too long");
         }
-        samples.insert(samples.end(), block, block + n);
+        samples.insert(samples.end(), block, block + n / 2);
     }
-    Source source{samples.data(), samples.size(), AUDIO_S16SYS, channels,
+    // Music is stereo at the device's usual rate: kept as decoded, without a second copy.
+    if (channels == kDeviceChannels && sourceRate == rate) {
+        out = std::move(samples);
+        return true;
+    }
+    Source source{samples.data(), samples.size() * sizeof(int16_t), AUDIO_S16SYS, channels,
                   static_cast<int>(sourceRate)};
     return convert(source, rate, out, error);
 }

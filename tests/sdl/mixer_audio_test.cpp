@@ -198,21 +198,33 @@ TEST_F(Mixing, DamagedClipsAreRefusedAndReportedOnceEach) {
     EXPECT_EQ(log.countAt(engine::LogLevel::Error), std::size(files));
 }
 
-TEST_F(Mixing, AnOggClipTheGameShipsPlaysItsLength) {
-    const std::string path = std::string(TIDEPOOL_TEST_ASSETS) + "/sounds/calling/ring.ogg";
-    headless::FileMedia media;
-    const double seconds = media.clipLength(path);
-    ASSERT_GT(seconds, 0.1) << path;
-    uint64_t v = audio->play({"calling/ring", static_cast<float>(seconds), path, false}, 1, false);
-    ASSERT_NE(v, 0u);
-    size_t frames = 0;
-    int loudest = 0;
-    while (audio->playing(v) && frames < 60 * kRate) {
-        for (int16_t s : render(480)) loudest = std::max(loudest, std::abs(static_cast<int>(s)));
-        frames += 480;
+TEST_F(Mixing, OggClipsTheGameShipsPlayTheirLength) {
+    // A mono effect converted to another rate, and a stereo song kept as decoded.
+    struct Case {
+        const char* clip;
+        int deviceRate;
+    };
+    for (Case c : {Case{"calling/ring", kRate}, Case{"rhymes/song_hickory", 44100}}) {
+        SCOPED_TRACE(c.clip);
+        const std::string path = std::string(TIDEPOOL_TEST_ASSETS) + "/sounds/" + c.clip + ".ogg";
+        headless::FileMedia media;
+        const double seconds = media.clipLength(path);
+        ASSERT_GT(seconds, 0.1) << path;
+        sdl::MixerOptions options;
+        options.frequency = c.deviceRate;
+        audio = sdl::MixerAudio::offline(options);
+        audio->setLog(&log);
+        uint64_t v = audio->play({c.clip, static_cast<float>(seconds), path, false}, 1, false);
+        ASSERT_NE(v, 0u);
+        size_t frames = 0;
+        int loudest = 0;
+        while (audio->playing(v) && frames < 60 * static_cast<size_t>(c.deviceRate)) {
+            for (int16_t s : render(480)) loudest = std::max(loudest, std::abs(int{s}));
+            frames += 480;
+        }
+        EXPECT_NEAR(frames / static_cast<double>(c.deviceRate), seconds, 0.02);
+        EXPECT_GT(loudest, 3000) << "the clip decoded to near silence";
     }
-    EXPECT_NEAR(frames / static_cast<double>(kRate), seconds, 0.02);
-    EXPECT_GT(loudest, 3000) << "the clip decoded to near silence";
     EXPECT_EQ(log.countAt(engine::LogLevel::Error), 0u);
 }
 
