@@ -218,7 +218,7 @@ TEST(RendererChoice, RecognisesCpuRasterisersBehindOpenGl) {
 
 // --- Mixer ---------------------------------------------------------------------------------
 
-/// Seconds of silence as a WAV file, which the mixer decodes without codecs.
+/// Seconds of silence as a WAV file, which SDL reads itself, without a codec.
 void writeSilence(const std::string& path, uint32_t seconds = 2) {
     const int rate = 22050;
     std::ofstream(path, std::ios::binary)
