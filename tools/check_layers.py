@@ -25,7 +25,8 @@ GAME = [ENGINE, SERVICES, "ads/", "shell/", "promo/", "screens/", "activities/"]
 # A file belongs to the first row whose folder holds it ("*" is any one folder name, so every
 # activities/<group>/<name>/ is a folder of its own). A row may include the folders it lists,
 # each with everything beneath it, and system and third-party headers; the last column says
-# whether those may be SDL's and libcurl's. Folders that do not exist yet cost nothing.
+# whether those may be SDL's, libvorbis's and libcurl's. Folders that do not exist yet cost
+# nothing.
 LAYERS = [
     # folder                may include                                                  SDL, curl
     (ENGINE,                [ENGINE],                                                    False),
@@ -56,7 +57,7 @@ BACKENDS = [SDL, HEADLESS, NET]
 # Where `#include "..."` is looked up after the including file's own folder (the -I of the build).
 INCLUDE_DIRS = ["", "tests/"]
 
-THIRD_PARTY = re.compile(r"^(SDL2/|SDL[A-Za-z0-9_]*\.h$|curl/)")
+THIRD_PARTY = re.compile(r"^(SDL2/|SDL[A-Za-z0-9_]*\.h$|curl/|vorbis/|ogg/)")
 SOURCES = (".cpp", ".cc", ".cxx", ".c", ".h", ".hh", ".hpp", ".hxx", ".inl", ".ipp", ".m", ".mm")
 # Top-level folders that hold no sources of the project (build trees, screenshots).
 SKIP = ["build*", "out"]
@@ -163,7 +164,8 @@ def check(root):
             shown = kind + name + (">" if kind == "<" else '"')
             if target is None:
                 if THIRD_PARTY.match(name) and not row[2]:
-                    what = "a libcurl" if name.startswith("curl/") else "an SDL"
+                    what = ("a libcurl" if name.startswith("curl/")
+                            else "an SDL" if name.startswith("SDL") else "a libvorbis")
                     problems.append((path, line, f"includes {shown}, {what} header, which {own} "
                                      f"may not include directly (only {describe(sdl_ok)} may)"))
                 continue

@@ -8,7 +8,7 @@ set -euo pipefail
 play=(
   g++ cmake ninja-build pkg-config python3
   nlohmann-json3-dev libpng-dev libjpeg-dev libcurl4-openssl-dev ca-certificates
-  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libfreetype-dev
+  libsdl2-dev libsdl2-image-dev libvorbis-dev libfreetype-dev
   librsvg2-bin fluidsynth fluid-soundfont-gm espeak-ng vorbis-tools sox fonts-comfortaa fontconfig
 )
 # The tests' own servers make certificates with openssl; appstreamcli and desktop-file-validate

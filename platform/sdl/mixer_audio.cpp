@@ -1,6 +1,5 @@
 #include "platform/sdl/mixer_audio.h"
 
-#include <SDL.h>
 #include <dlfcn.h>
 
 #include <algorithm>
@@ -11,9 +10,14 @@ namespace sdl {
 
 namespace {
 
-bool deviceOpen = false;
 // A clip decodes to about ten times its size; a minute of music is far under this.
 constexpr size_t kMaxClipBytes = size_t{32} << 20;
+// A volume change is spread over this long: a jump in gain would be a click.
+constexpr double kRampSeconds = 0.005;
+// Frames a device buffer holds: about 23 ms at 44.1 kHz, the latency of a tap's sound.
+constexpr Uint16 kDeviceFrames = 1024;
+// Frames mixed at a time, in a sum on the stack of the device's thread.
+constexpr size_t kBlockFrames = 256;
 
 // ALSA prints its own errors to standard error, eight lines for a machine with no sound card,
 // before SDL reports the failure; its handler is replaced with one that says nothing, and the
@@ -32,18 +36,38 @@ void silenceAlsa() {
     // Kept loaded: the handler must stay in place for SDL's own use of the library.
 }
 
-int mixerVolume(float v) {
-    return static_cast<int>(std::lround(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME));
+float gainOf(float volume) {
+    return std::clamp(volume, 0.f, 1.f);
+}
+
+void SDLCALL fillDevice(void* audio, Uint8* stream, int bytes) {
+    static_cast<MixerAudio*>(audio)->render(reinterpret_cast<int16_t*>(stream),
+                                            static_cast<size_t>(bytes) / (2 * sizeof(int16_t)));
 }
 
 }  // namespace
+
+MixerAudio::MixerAudio(const MixerOptions& options, int frequency)
+    : voices_(static_cast<size_t>(std::max(options.channels, 1))) {
+    setFrequency(frequency);
+    setMuted(options.muted);
+    if (options.files) files_ = options.files;
+}
+
+void MixerAudio::setFrequency(int frequency) {
+    frequency_ = std::max(frequency, 1);
+    rampStep_ = static_cast<float>(1 / (kRampSeconds * frequency_));
+}
+
+std::unique_ptr<MixerAudio> MixerAudio::offline(const MixerOptions& options) {
+    return std::unique_ptr<MixerAudio>(new MixerAudio(options, options.frequency));
+}
 
 std::unique_ptr<MixerAudio> MixerAudio::open(const MixerOptions& options, std::string* error) {
     auto fail = [&](std::string why) -> std::unique_ptr<MixerAudio> {
         if (error) *error = std::move(why);
         return nullptr;
     };
-    if (deviceOpen) return fail("the sound device is already open");
     if (!options.driver.empty()) SDL_SetHint(SDL_HINT_AUDIODRIVER, options.driver.c_str());
     silenceAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -57,141 +81,189 @@ std::unique_ptr<MixerAudio> MixerAudio::open(const MixerOptions& options, std::s
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return fail(why);
     }
-    Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(options.frequency, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        std::string why = std::string("cannot open the sound device: ") + Mix_GetError();
-        Mix_Quit();
+    // The audio is made before the device, which calls it from its first buffer on; the device
+    // may take another rate (clips are converted to it once, when decoded), and SDL converts to
+    // the hardware's channels and sample format itself.
+    std::unique_ptr<MixerAudio> audio(new MixerAudio(options, options.frequency));
+    SDL_AudioSpec want{};
+    want.freq = options.frequency;
+    want.format = AUDIO_S16SYS;
+    want.channels = 2;
+    want.samples = kDeviceFrames;
+    want.callback = fillDevice;
+    want.userdata = audio.get();
+    SDL_AudioSpec got{};
+    SDL_AudioDeviceID device =
+        SDL_OpenAudioDevice(nullptr, 0, &want, &got, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    if (device == 0) {
+        std::string why = std::string("cannot open the sound device: ") + SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return fail(why);
     }
-    deviceOpen = true;
-    std::unique_ptr<MixerAudio> audio(new MixerAudio());
-    int n = Mix_AllocateChannels(std::max(options.channels, 1));
-    audio->channels_.resize(static_cast<size_t>(n));
-    audio->setMuted(options.muted);
-    if (options.files) audio->files_ = options.files;
+    // The device starts paused: its thread calls nothing before this.
+    audio->setFrequency(got.freq);
+    audio->device_ = device;
+    SDL_PauseAudioDevice(device, 0);
     return audio;
 }
 
 MixerAudio::~MixerAudio() {
-    Mix_HaltChannel(-1);
-    for (auto& [_, d] : chunks_) {
-        if (d.chunk) Mix_FreeChunk(d.chunk);
-    }
-    Mix_CloseAudio();
-    Mix_Quit();
+    if (device_ == 0) return;
+    // Waits for the device's thread to leave its last buffer.
+    SDL_CloseAudioDevice(device_);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    deviceOpen = false;
 }
 
-Mix_Chunk* MixerAudio::chunk(const engine::AudioClip& clip) {
+const Pcm* MixerAudio::decoded(const engine::AudioClip& clip) {
     ++uses_;
-    if (auto it = chunks_.find(clip.path); it != chunks_.end()) {
+    if (auto it = clips_.find(clip.path); it != clips_.end()) {
         it->second.lastUse = uses_;
-        return it->second.chunk;
+        return it->second.pcm.get();
     }
-    // The clip is decoded whole from its bytes, which go when it is; the RWops is closed here, as
-    // SDL_mixer leaks its own handle when decoding fails.
     engine::FileRead file = files_->read(clip.path, kMaxClipBytes);
-    SDL_RWops* rw = file.ok()
-                        ? SDL_RWFromConstMem(file.bytes.data(), static_cast<int>(file.bytes.size()))
-                        : nullptr;
-    Mix_Chunk* c = rw ? Mix_LoadWAV_RW(rw, 0) : nullptr;
-    if (rw) SDL_RWclose(rw);
-    if (!c) {
+    std::string why = file.reason;
+    std::optional<Pcm> pcm;
+    if (file.ok()) pcm = decodeClip(file.bytes, frequency_, &why);
+    Decoded& d = clips_[clip.path];
+    d.lastUse = uses_;
+    if (!pcm) {
         diagnostics_.error("audio: clip " + clip.name + " cannot be played from " + clip.path +
-                           " (" + (file.ok() ? std::string(Mix_GetError()) : file.reason) + ")");
+                           " (" + why + ")");
+        return nullptr;
     }
-    chunks_[clip.path] = {c, uses_};
-    if (c) {
-        decodedBytes_ += c->alen;
-        freeOverBudget();
-    }
-    return c;
+    d.pcm = std::make_unique<const Pcm>(std::move(*pcm));
+    decodedBytes_ += d.pcm->size() * sizeof(int16_t);
+    const Pcm* now = d.pcm.get();
+    freeOverBudget();
+    return now;
 }
 
 void MixerAudio::freeOverBudget() {
     if (decodedBytes_ <= kDecodedBudgetBytes) return;
-    auto playing = [&](const Mix_Chunk* c) {
-        for (int ch = 0; ch < channelCount(); ++ch)
-            if (Mix_Playing(ch) && Mix_GetChunk(ch) == c) return true;
-        return false;
-    };
-    std::vector<std::pair<uint64_t, std::string>> old;
-    for (const auto& [path, d] : chunks_)
-        if (d.chunk && d.lastUse < uses_ && !playing(d.chunk)) old.emplace_back(d.lastUse, path);
-    std::sort(old.begin(), old.end());
-    for (const auto& [_, path] : old) {
-        if (decodedBytes_ <= kDecodedBudgetBytes) break;
-        auto it = chunks_.find(path);
-        decodedBytes_ -= it->second.chunk->alen;
-        Mix_FreeChunk(it->second.chunk);
-        chunks_.erase(it);
-    }
-}
-
-int MixerAudio::channelOf(uint64_t voice) const {
-    if (voice == 0) return -1;
-    for (size_t i = 0; i < channels_.size(); ++i) {
-        if (channels_[i].voice == voice) return static_cast<int>(i);
-    }
-    return -1;
-}
-
-int MixerAudio::freeChannel() {
-    int oldest = -1;
-    for (size_t i = 0; i < channels_.size(); ++i) {
-        int ch = static_cast<int>(i);
-        if (!Mix_Playing(ch)) return ch;
-        const Channel& c = channels_[i];
-        if (!c.loop && (oldest < 0 || c.voice < channels_[static_cast<size_t>(oldest)].voice)) {
-            oldest = ch;
+    std::vector<std::unique_ptr<const Pcm>> gone;
+    {
+        std::lock_guard hold(lock_);
+        std::vector<std::pair<uint64_t, std::string>> old;
+        for (const auto& [path, d] : clips_) {
+            if (d.pcm && d.lastUse < uses_ && !inUse(d.pcm.get()))
+                old.emplace_back(d.lastUse, path);
+        }
+        std::sort(old.begin(), old.end());
+        for (const auto& [_, path] : old) {
+            if (decodedBytes_ <= kDecodedBudgetBytes) break;
+            auto it = clips_.find(path);
+            decodedBytes_ -= it->second.pcm->size() * sizeof(int16_t);
+            gone.push_back(std::move(it->second.pcm));
+            clips_.erase(it);
         }
     }
-    if (oldest >= 0) Mix_HaltChannel(oldest);
+    // Freed here, with the device's thread mixing again.
+}
+
+bool MixerAudio::inUse(const Pcm* pcm) const {
+    return std::any_of(voices_.begin(), voices_.end(),
+                       [&](const Voice& v) { return v.pcm == pcm; });
+}
+
+const MixerAudio::Voice* MixerAudio::find(uint64_t voice) const {
+    if (voice == 0) return nullptr;
+    for (const Voice& v : voices_) {
+        if (v.id == voice) return v.pcm ? &v : nullptr;
+    }
+    return nullptr;
+}
+
+MixerAudio::Voice* MixerAudio::freeVoice() {
+    Voice* oldest = nullptr;
+    for (Voice& v : voices_) {
+        if (!v.pcm) return &v;
+        if (!v.loop && (!oldest || v.id < oldest->id)) oldest = &v;
+    }
     return oldest;
 }
 
 uint64_t MixerAudio::play(const engine::AudioClip& clip, float volume, bool loop) {
     if (clip.missing || clip.path.empty()) return 0;
-    Mix_Chunk* c = chunk(clip);
-    if (!c) return 0;
-    int ch = freeChannel();
-    if (ch < 0) return 0;
-    Mix_Volume(ch, mixerVolume(volume));
-    if (Mix_PlayChannel(ch, c, loop ? -1 : 0) < 0) return 0;
-    channels_[static_cast<size_t>(ch)] = {++next_, loop};
+    const Pcm* pcm = decoded(clip);
+    if (!pcm) return 0;
+    std::lock_guard hold(lock_);
+    Voice* v = freeVoice();
+    if (!v) return 0;
+    // A voice starts at its volume: ramping up would soften the clip's attack.
+    *v = Voice{++next_, pcm, 0, gainOf(volume), gainOf(volume), loop, false};
     return next_;
 }
 
 void MixerAudio::stop(uint64_t voice) {
-    if (int ch = channelOf(voice); ch >= 0) {
-        Mix_HaltChannel(ch);
-        channels_[static_cast<size_t>(ch)] = {};
-    }
+    std::lock_guard hold(lock_);
+    if (Voice* v = find(voice)) *v = {};
 }
 
 void MixerAudio::pause(uint64_t voice) {
-    if (int ch = channelOf(voice); ch >= 0) Mix_Pause(ch);
+    std::lock_guard hold(lock_);
+    if (Voice* v = find(voice)) v->paused = true;
 }
 
 void MixerAudio::resume(uint64_t voice) {
-    if (int ch = channelOf(voice); ch >= 0) Mix_Resume(ch);
+    std::lock_guard hold(lock_);
+    if (Voice* v = find(voice)) v->paused = false;
 }
 
 void MixerAudio::setVolume(uint64_t voice, float volume) {
-    if (int ch = channelOf(voice); ch >= 0) Mix_Volume(ch, mixerVolume(volume));
+    std::lock_guard hold(lock_);
+    if (Voice* v = find(voice)) v->target = gainOf(volume);
 }
 
 bool MixerAudio::playing(uint64_t voice) const {
-    int ch = channelOf(voice);
-    // A paused channel still counts as playing for SDL_mixer, as it does for the engine.
-    return ch >= 0 && Mix_Playing(ch) != 0;
+    std::lock_guard hold(lock_);
+    return find(voice) != nullptr;
 }
 
 void MixerAudio::setMuted(bool muted) {
     muted_ = muted;
-    Mix_MasterVolume(muted ? 0 : MIX_MAX_VOLUME);
+}
+
+void MixerAudio::mix(Voice& v, float* sum, size_t frames, bool silent) const {
+    const int16_t* samples = v.pcm->data();
+    const size_t length = v.pcm->size() / 2;
+    for (size_t f = 0; f < frames; ++f) {
+        if (v.frame >= length) {
+            if (!v.loop || length == 0) {
+                v.pcm = nullptr;
+                return;
+            }
+            v.frame = 0;
+        }
+        if (v.gain < v.target) {
+            v.gain = std::min(v.target, v.gain + rampStep_);
+        } else if (v.gain > v.target) {
+            v.gain = std::max(v.target, v.gain - rampStep_);
+        }
+        if (!silent) {
+            sum[2 * f] += samples[2 * v.frame] * v.gain;
+            sum[2 * f + 1] += samples[2 * v.frame + 1] * v.gain;
+        }
+        ++v.frame;
+    }
+    // A clip that ended on the last frame mixed ends now, not a buffer later.
+    if (v.frame >= length && !v.loop) v.pcm = nullptr;
+}
+
+void MixerAudio::render(int16_t* out, size_t frames) {
+    std::lock_guard hold(lock_);
+    const bool silent = muted_;
+    while (frames > 0) {
+        const size_t n = std::min(frames, kBlockFrames);
+        float sum[2 * kBlockFrames] = {};
+        for (Voice& v : voices_) {
+            if (v.pcm && !v.paused) mix(v, sum, n, silent);
+        }
+        for (size_t i = 0; i < 2 * n; ++i) {
+            out[i] = static_cast<int16_t>(std::lround(std::clamp(sum[i], -32768.f, 32767.f)));
+        }
+        out += 2 * n;
+        frames -= n;
+    }
 }
 
 }  // namespace sdl

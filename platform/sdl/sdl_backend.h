@@ -1,6 +1,7 @@
 // The desktop backend: a resizable portrait window drawn by SDL on a GPU or in software, mouse and
-// touch as the primary pointer, Escape and the Android back key as back, sound on SDL_mixer and PNG
-// capture of the last frame. It needs a display; without one, `create` says to run with --headless.
+// touch as the primary pointer, Escape and the Android back key as back, sound mixed on SDL's own
+// device and PNG capture of the last frame. It needs a display; without one, `create` says to run
+// with --headless.
 #pragma once
 
 #include <SDL.h>

@@ -218,20 +218,11 @@ TEST(RendererChoice, RecognisesCpuRasterisersBehindOpenGl) {
 
 // --- Mixer ---------------------------------------------------------------------------------
 
-/// Seconds of silence as a WAV file, which SDL_mixer decodes without codecs.
+/// Seconds of silence as a WAV file, which SDL reads itself, without a codec.
 void writeSilence(const std::string& path, uint32_t seconds = 2) {
-    const uint32_t rate = 22050, samples = rate * seconds, bytes = samples * 2;
-    std::ofstream out(path, std::ios::binary);
-    auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    out.write("RIFF", 4);
-    u32(36 + bytes);
-    out.write("WAVEfmt ", 8);
-    u32(16), u16(1), u16(1), u32(rate), u32(rate * 2), u16(2), u16(16);
-    out.write("data", 4);
-    u32(bytes);
-    std::string zeros(bytes, '\0');
-    out.write(zeros.data(), bytes);
+    const int rate = 22050;
+    std::ofstream(path, std::ios::binary)
+        << testkit::wavBytes(rate, 1, std::vector<int16_t>(rate * seconds));
 }
 
 class Mixer : public ::testing::Test {

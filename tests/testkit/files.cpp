@@ -43,6 +43,24 @@ Rgba Image::at(int x, int y) const {
     return pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
 }
 
+std::string wavBytes(int rate, int channels, const std::vector<int16_t>& samples) {
+    const auto bytes = static_cast<uint32_t>(samples.size() * 2);
+    const auto frameBytes = static_cast<uint16_t>(2 * channels);
+    std::string out;
+    auto put = [&](const void* p, size_t n) { out.append(static_cast<const char*>(p), n); };
+    auto u32 = [&](uint32_t v) { put(&v, 4); };
+    auto u16 = [&](uint16_t v) { put(&v, 2); };
+    out += "RIFF";
+    u32(36 + bytes);
+    out += "WAVEfmt ";
+    u32(16), u16(1), u16(static_cast<uint16_t>(channels)), u32(static_cast<uint32_t>(rate));
+    u32(static_cast<uint32_t>(rate) * frameBytes), u16(frameBytes), u16(16);
+    out += "data";
+    u32(bytes);
+    put(samples.data(), bytes);
+    return out;
+}
+
 Image readPng(const std::string& path, std::string* error) {
     png_image png;
     std::memset(&png, 0, sizeof png);

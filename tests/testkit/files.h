@@ -1,5 +1,6 @@
-// Files a test makes and reads back: a temporary folder that goes with the test, and PNG pictures
-// read into memory, so a test looks at what the game wrote without touching the desktop backend.
+// Files a test makes and reads back: a temporary folder that goes with the test, sounds as WAV
+// files, and PNG pictures read into memory, so a test looks at what the game wrote without
+// touching the desktop backend.
 #pragma once
 
 #include <cstdint>
@@ -53,6 +54,9 @@ struct Image {
         return at(static_cast<int>(topLeft.x), static_cast<int>(topLeft.y));
     }
 };
+
+/// A WAV file's bytes: 16-bit samples, interleaved when there are two channels or more.
+std::string wavBytes(int rate, int channels, const std::vector<int16_t>& samples);
 
 /// Reads a PNG file; an empty image, with the reason in `error`, when it cannot.
 Image readPng(const std::string& path, std::string* error = nullptr);
