@@ -86,6 +86,11 @@ void RenderModel::build(World& world, Vec2 screen, DrawList& out) const {
     }
     world.forEachObject([&](GameObject& obj) {
         if (obj.destroyed() || !obj.activeInHierarchy()) return;
+        // Most objects (the UI's) draw nothing here: the remembered lookups say so without a cast.
+        if (!obj.getComponent<SpriteRenderer>() && !obj.getComponent<LineRenderer>() &&
+            !obj.getComponent<WorldText>()) {
+            return;
+        }
         for (const auto& c : obj.components()) {
             if (!c->enabled()) continue;
             if (auto* sr = dynamic_cast<SpriteRenderer*>(c.get())) {
