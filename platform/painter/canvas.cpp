@@ -25,16 +25,68 @@ void Canvas::draw(const engine::DrawList& list, Vec2 target) {
     painter_.setClip(nullptr);
     clipping_ = false;
     area_ = nullptr;
-    Color bg = toColor(list.background);
-    painter_.clear({bg.r, bg.g, bg.b, 255});
     const LayerMaps maps = layerMaps(list, target);
-    // What is off the target is not drawn, so its picture is not even read from its file.
-    Rect whole{0, 0, static_cast<int>(target.x), static_cast<int>(target.y)}, shown;
-    for (const DrawItem& item : list.items) {
-        const Affine& toTarget = maps[static_cast<int>(item.layer)];
-        if (intersect(box(item, toTarget), whole, shown)) drawItem(item, toTarget);
+    const size_t from = useLayer(list, target, maps);
+    if (from > 0) {
+        painter_.copyLayer(*layers_.layer());
+    } else {
+        Color bg = toColor(list.background);
+        painter_.clear({bg.r, bg.g, bg.b, 255});
     }
+    drawItems(list, from, list.items.size(), maps,
+              {0, 0, static_cast<int>(target.x), static_cast<int>(target.y)});
     finish();
+}
+
+void Canvas::drawItems(const engine::DrawList& list, size_t from, size_t to, const LayerMaps& maps,
+                       const Rect& within) {
+    // What is off the target is not drawn, so its picture is not even read from its file.
+    Rect shown;
+    for (size_t i = from; i < to; ++i) {
+        const DrawItem& item = list.items[i];
+        const Affine& toTarget = maps[static_cast<int>(item.layer)];
+        if (intersect(box(item, toTarget), within, shown)) drawItem(item, toTarget);
+    }
+}
+
+size_t Canvas::useLayer(const engine::DrawList& list, Vec2 target, const LayerMaps& maps) {
+    if (!layersOn_) {
+        layers_.drop();
+        return 0;
+    }
+    Rect whole{0, 0, static_cast<int>(target.x), static_cast<int>(target.y)};
+    LayerCache::Plan plan = layers_.plan(list, whole);
+    if (plan.bakeTo == plan.kept) return plan.kept;
+    if (!layers_.layer()) layers_.setLayer(painter_.createLayer());
+    if (!layers_.layer()) {
+        // This painter keeps no layers: every frame is drawn whole.
+        layers_.drop();
+        return 0;
+    }
+    painter_.flush();
+    painter_.drawInto(layers_.layer());
+    Rect area = whole;
+    if (plan.fresh) {
+        Color bg = toColor(list.background);
+        painter_.clear({bg.r, bg.g, bg.b, 255});
+    } else {
+        // The new items over what the layer holds, clipped to where they draw.
+        Rect reach;
+        for (size_t i = plan.kept; i < plan.bakeTo; ++i) {
+            const DrawItem& item = list.items[i];
+            reach = united(reach, box(item, maps[static_cast<int>(item.layer)]));
+        }
+        area = intersection(reach, whole);
+        area_ = &area;
+    }
+    drawItems(list, plan.kept, plan.bakeTo, maps, area);
+    area_ = nullptr;
+    painter_.setClip(nullptr);
+    clipping_ = false;
+    painter_.flush();
+    painter_.drawInto(nullptr);
+    layers_.baked(list, plan);
+    return plan.bakeTo;
 }
 
 std::vector<Rect> Canvas::changes(const engine::DrawList& list, Vec2 target) {
@@ -52,16 +104,21 @@ std::vector<Rect> Canvas::drawChanges(const engine::DrawList& list, Vec2 target)
     std::vector<Rect> areas = changes(list, target);
     if (areas.empty()) return areas;
     const LayerMaps maps = layerMaps(list, target);
+    const size_t from = useLayer(list, target, maps);
     Color bg = toColor(list.background);
     for (const Rect& area : areas) {
         area_ = &area;
         painter_.setClip(&area);
         clipping_ = true;
         clip_ = area;
-        painter_.fillRect({static_cast<float>(area.x), static_cast<float>(area.y),
-                           static_cast<float>(area.w), static_cast<float>(area.h)},
-                          {bg.r, bg.g, bg.b, 255});
-        for (size_t i = 0; i < list.items.size(); ++i) {
+        if (from > 0) {
+            painter_.copyLayer(*layers_.layer());
+        } else {
+            painter_.fillRect({static_cast<float>(area.x), static_cast<float>(area.y),
+                               static_cast<float>(area.w), static_cast<float>(area.h)},
+                              {bg.r, bg.g, bg.b, 255});
+        }
+        for (size_t i = from; i < list.items.size(); ++i) {
             Rect overlap;
             if (!intersect(boxes_[i], area, overlap)) continue;
             const DrawItem& item = list.items[i];

@@ -11,6 +11,7 @@
 #include "platform/painter/damage.h"
 #include "platform/painter/diagnostics.h"
 #include "platform/painter/geometry.h"
+#include "platform/painter/layer_cache.h"
 #include "platform/painter/painter.h"
 #include "platform/painter/text.h"
 #include "platform/painter/textures.h"
@@ -47,11 +48,20 @@ public:
     std::vector<Rect> drawChanges(const engine::DrawList& list, engine::Vec2 target);
     /// The target lost its pixels: the next `drawChanges` draws it whole.
     void invalidate() { damage_.invalidate(); }
+    /// Finished strokes drawn once onto a layer and copied (layer_cache.h), where the painter
+    /// keeps layers; off, every item is drawn every frame (the same pixels, for comparing).
+    void setLayers(bool on) { layersOn_ = on; }
 
 private:
     using LayerMaps = std::array<engine::Affine, 3>;
     static LayerMaps layerMaps(const engine::DrawList& list, engine::Vec2 target);
     void drawItem(const engine::DrawItem& item, const engine::Affine& toTarget);
+    /// Items [from, to) that reach `within`.
+    void drawItems(const engine::DrawList& list, size_t from, size_t to, const LayerMaps& maps,
+                   const Rect& within);
+    /// Brings the layer up to date for `list`; the items it holds (the list's first), 0 for
+    /// none. The painter draws into the target again after it, unclipped.
+    size_t useLayer(const engine::DrawList& list, engine::Vec2 target, const LayerMaps& maps);
     /// The target pixels an item may change, inside its clip.
     Rect box(const engine::DrawItem& item, const engine::Affine& toTarget);
     /// The item's clip on the target; false when it clips everything away.
@@ -79,6 +89,8 @@ private:
     TextCache texts_;
     Mesh mesh_;
     DamageTracker damage_;
+    LayerCache layers_;
+    bool layersOn_ = true;
     std::vector<Rect> boxes_;
     const Rect* area_ = nullptr;  // drawChanges: the rectangle being drawn, which clips all
     bool clipping_ = false;

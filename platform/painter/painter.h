@@ -2,6 +2,7 @@
 // window and through the software rasteriser into memory.
 #pragma once
 
+#include <memory>
 #include <span>
 
 #include "platform/engine/math.h"
@@ -16,6 +17,13 @@ public:
     int width = 0, height = 0;
     /// Memory the painter holds for it (a texture may keep less than its whole image).
     size_t bytes = 0;
+};
+
+/// A picture of the target's size that a painter keeps and copies back, for drawing once what
+/// stays the same from frame to frame (the finished strokes of a colouring page).
+class PaintLayer {
+public:
+    virtual ~PaintLayer() = default;
 };
 
 class Painter {
@@ -47,6 +55,15 @@ public:
     }
     /// Finishes the queued drawing; the target's pixels are complete after it.
     virtual void flush() = 0;
+
+    /// A layer of the target's size (its pixels undefined until drawn); nullptr when this
+    /// painter keeps none, and the caller then draws everything every frame.
+    virtual std::unique_ptr<PaintLayer> createLayer() { return nullptr; }
+    /// Draws into `layer` (one of this painter's, of the target's size) from now on, or into
+    /// the target again for nullptr. The queue must have been flushed.
+    virtual void drawInto(PaintLayer* /*layer*/) {}
+    /// Copies the pixels of `layer` onto the target, inside the clip, replacing what is there.
+    virtual void copyLayer(const PaintLayer& /*layer*/) {}
 };
 
 }  // namespace painter

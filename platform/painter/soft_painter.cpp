@@ -14,27 +14,36 @@ namespace painter {
 using engine::Affine;
 
 struct SoftPainter::Command {
-    enum class Kind : uint8_t { Clear, Fill, Image, Triangles, RoundLine } kind = Kind::Clear;
+    enum class Kind : uint8_t { Clear, Fill, Image, Triangles, RoundLine, Copy } kind = Kind::Clear;
     Sampling sampling = Sampling::Exact;
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // pixels touched: [x0, x1) × [y0, y1)
     uint32_t color = 0;                  // premultiplied, for clears and fills
     Tint tint;
     const SoftTexture* texture = nullptr;
-    Rect source{};               // the texels that may be read
-    Affine inverse;              // target pixels to texture pixels
-    int anchor = 0;              // images: the left edge on the target, before clipping
-    int first = 0, count = 0;    // vertices of triangles, points of a line, or the column table
-                                 // of an exact copy
-    float radius = 0;            // round lines
-    bool lineStart = false;      // the run that begins the line draws the disc at its start
-    bool unitColumns = true;     // an exact copy's columns step by one texel
-    bool continuesLine = false;  // a round line's run after the one before it in the queue
+    const Image* layer = nullptr;  // copies
+    Rect source{};                 // the texels that may be read
+    Affine inverse;                // target pixels to texture pixels
+    int anchor = 0;                // images: the left edge on the target, before clipping
+    int first = 0, count = 0;      // vertices of triangles, points of a line, or the column table
+                                   // of an exact copy
+    float radius = 0;              // round lines
+    bool lineStart = false;        // the run that begins the line draws the disc at its start
+    bool unitColumns = true;       // an exact copy's columns step by one texel
+    bool continuesLine = false;    // a round line's run after the one before it in the queue
     /// Pixels that this command makes opaque whatever was under them (a clear, an opaque fill,
     /// an opaque picture copied one texel a pixel); empty for most.
     Rect covers{};
 };
 
-SoftPainter::SoftPainter(Image* target, int threads) : target_(target) {
+namespace {
+
+struct SoftLayer : PaintLayer {
+    Image image;
+};
+
+}  // namespace
+
+SoftPainter::SoftPainter(Image* target, int threads) : target_(target), frame_(target) {
     if (threads <= 0) {
         threads = std::min(BandPool::availableCores(), 8);
     }
@@ -217,6 +226,33 @@ bool SoftPainter::drawRoundLine(std::span<const engine::Vec2> points, float widt
     return true;
 }
 
+std::unique_ptr<PaintLayer> SoftPainter::createLayer() {
+    auto layer = std::make_unique<SoftLayer>();
+    layer->image = Image(frame_->width, frame_->height);
+    return layer;
+}
+
+void SoftPainter::drawInto(PaintLayer* layer) {
+    target_ = layer ? &static_cast<SoftLayer*>(layer)->image : frame_;
+}
+
+void SoftPainter::copyLayer(const PaintLayer& layer) {
+    const Image& image = static_cast<const SoftLayer&>(layer).image;
+    int b[4];
+    if (image.width != target_->width || image.height != target_->height ||
+        !clipBounds(0, 0, static_cast<float>(image.width), static_cast<float>(image.height), 0,
+                    b)) {
+        return;
+    }
+    Command c;
+    c.kind = Command::Kind::Copy;
+    c.layer = &image;
+    c.x0 = b[0], c.y0 = b[1], c.x1 = b[2], c.y1 = b[3];
+    // Copied, not blended: nothing drawn before shows through.
+    c.covers = {c.x0, c.y0, c.x1 - c.x0, c.y1 - c.y0};
+    commands_.push_back(c);
+}
+
 Rect SoftPainter::exactCover(const Command& c) const {
     // The columns and rows whose texel lies inside the part: one texel a pixel, they are
     // contiguous (a column table that skips or repeats one covers nothing, to be safe).
@@ -270,6 +306,13 @@ void SoftPainter::runRows(int ry0, int ry1) const {
                 }
                 break;
             }
+            case Command::Kind::Copy:
+                for (int y = y0; y < y1; ++y) {
+                    const uint32_t* from = c.layer->row(y);
+                    std::copy(from + c.x0, from + c.x1,
+                              pixels + static_cast<ptrdiff_t>(y) * pitch + c.x0);
+                }
+                break;
             case Command::Kind::Image:
                 drawImageRows(pixels, pitch,
                               {c.texture, c.source, c.inverse, c.tint, c.sampling, c.x0, c.x1,

@@ -22,7 +22,7 @@ public:
     explicit SoftPainter(Image* target, int threads = 0);
     ~SoftPainter() override;
     /// Draws into another image from now on; the queue must have been flushed.
-    void setTarget(Image* target) { target_ = target; }
+    void setTarget(Image* target) { target_ = frame_ = target; }
     /// The threads drawing runs on, for other work on the frame between draws (its PNG).
     BandPool& bands() { return *pool_; }
 
@@ -42,6 +42,11 @@ public:
     void setSmoothLines(bool smooth) { smoothLines_ = smooth; }
     void flush() override;
 
+    /// A layer is an image of the target's size, copied back by rows on the drawing threads.
+    std::unique_ptr<PaintLayer> createLayer() override;
+    void drawInto(PaintLayer* layer) override;
+    void copyLayer(const PaintLayer& layer) override;
+
     struct Command;
 
 private:
@@ -51,6 +56,7 @@ private:
     void runRows(int y0, int y1) const;
 
     Image* target_;
+    Image* frame_;  // the target given, while target_ may be a layer's image
     std::unique_ptr<BandPool> pool_;
     std::vector<Command> commands_;
     std::vector<Vertex> vertices_;
