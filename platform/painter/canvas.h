@@ -59,6 +59,11 @@ private:
     /// Items [from, to) that reach `within`.
     void drawItems(const engine::DrawList& list, size_t from, size_t to, const LayerMaps& maps,
                    const Rect& within);
+    /// The list's first `count` items where they reach `within` outside the layer's area.
+    void drawAroundLayer(const engine::DrawList& list, size_t count, const LayerMaps& maps,
+                         const Rect& within);
+    /// Where a line may draw: its clip when it has one, else its box.
+    Rect lineReach(const engine::DrawItem& item, const engine::Affine& toTarget);
     /// Brings the layer up to date for `list`; the items it holds (the list's first), 0 for
     /// none. The painter draws into the target again after it, unclipped.
     size_t useLayer(const engine::DrawList& list, engine::Vec2 target, const LayerMaps& maps);

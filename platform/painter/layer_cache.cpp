@@ -118,18 +118,21 @@ LayerCache::Plan LayerCache::plan(const DrawList& list, Rect target) {
     if (valid) {
         plan.bakeTo = stable > plan.kept && anyLine(items, plan.kept, stable) ? stable : plan.kept;
     } else if (stable > 0 && anyLine(items, 0, stable)) {
-        plan.fresh = true;
-        plan.bakeTo = stable;
-        items_.clear();
-        frame_.background = list.background;
-        frame_.view = list.view;
-        frame_.screen = list.screen;
-        frame_.reference = list.reference;
-        target_ = target;
+        plan = fresh(list, target, stable);
     } else {
         drop();
     }
     return plan;
+}
+
+LayerCache::Plan LayerCache::fresh(const DrawList& list, Rect target, size_t to) {
+    items_.clear();
+    frame_.background = list.background;
+    frame_.view = list.view;
+    frame_.screen = list.screen;
+    frame_.reference = list.reference;
+    target_ = target;
+    return {0, to, true};
 }
 
 void LayerCache::baked(const DrawList& list, const Plan& plan) {
@@ -138,6 +141,7 @@ void LayerCache::baked(const DrawList& list, const Plan& plan) {
 
 void LayerCache::drop() {
     layer_.reset();
+    area_ = {};
     items_ = {};
 }
 

@@ -36,16 +36,25 @@ public:
     /// Compares `list` with the layer's items, for a frame on a target of `target`. A layer that
     /// no longer fits, and has nothing to take, is let go.
     Plan plan(const engine::DrawList& list, Rect target);
+    /// The plan for drawing the list's first `to` items onto a cleared layer (to give it a
+    /// larger area).
+    Plan fresh(const engine::DrawList& list, Rect target, size_t to);
     /// The plan's items were drawn onto `layer()`: it holds the list's first `plan.bakeTo`.
     void baked(const engine::DrawList& list, const Plan& plan);
     /// Where the items go; nullptr until `setLayer`.
     PaintLayer* layer() { return layer_.get(); }
-    void setLayer(std::unique_ptr<PaintLayer> layer) { layer_ = std::move(layer); }
+    /// The part of the target the layer keeps: its items are drawn every frame outside it.
+    const Rect& area() const { return area_; }
+    void setLayer(std::unique_ptr<PaintLayer> layer, Rect area) {
+        layer_ = std::move(layer);
+        area_ = area;
+    }
     /// Lets the layer and its items go.
     void drop();
 
 private:
     std::unique_ptr<PaintLayer> layer_;
+    Rect area_;
     std::vector<DrawnItem> items_;  // the list's first items, as drawn on the layer
     engine::DrawList frame_;        // their background, view, screen and reference
     Rect target_;

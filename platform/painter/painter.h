@@ -56,13 +56,15 @@ public:
     /// Finishes the queued drawing; the target's pixels are complete after it.
     virtual void flush() = 0;
 
-    /// A layer of the target's size (its pixels undefined until drawn); nullptr when this
-    /// painter keeps none, and the caller then draws everything every frame.
-    virtual std::unique_ptr<PaintLayer> createLayer() { return nullptr; }
-    /// Draws into `layer` (one of this painter's, of the target's size) from now on, or into
-    /// the target again for nullptr. The queue must have been flushed.
+    /// A layer keeping the target's pixels in `area` (undefined until drawn); nullptr when
+    /// this painter keeps none, and the caller then draws everything every frame.
+    virtual std::unique_ptr<PaintLayer> createLayer(const Rect& /*area*/) { return nullptr; }
+    /// Draws into `layer` (one of this painter's, for this target) from now on, in the
+    /// target's coordinates and only inside its area, or into the target again for nullptr.
+    /// The queue must have been flushed.
     virtual void drawInto(PaintLayer* /*layer*/) {}
-    /// Copies the pixels of `layer` onto the target, inside the clip, replacing what is there.
+    /// Copies the pixels of `layer` onto its area of the target, inside the clip, replacing
+    /// what is there.
     virtual void copyLayer(const PaintLayer& /*layer*/) {}
 };
 

@@ -37,13 +37,16 @@ struct SoftPainter::Command {
 
 namespace {
 
+// The target's pixels in `area`, kept in an image of the area's size.
 struct SoftLayer : PaintLayer {
     Image image;
+    Rect area;
 };
 
 }  // namespace
 
-SoftPainter::SoftPainter(Image* target, int threads) : target_(target), frame_(target) {
+SoftPainter::SoftPainter(Image* target, int threads)
+    : target_(target), frame_(target), bounds_{0, 0, target->width, target->height} {
     if (threads <= 0) {
         threads = std::min(BandPool::availableCores(), 8);
     }
@@ -66,7 +69,7 @@ void SoftPainter::setClip(const Rect* rect) {
 }
 
 bool SoftPainter::clipBounds(float x0, float y0, float x1, float y1, int pad, int out[4]) const {
-    int bx0 = 0, by0 = 0, bx1 = target_->width, by1 = target_->height;
+    int bx0 = bounds_.x, by0 = bounds_.y, bx1 = bounds_.x + bounds_.w, by1 = bounds_.y + bounds_.h;
     if (clipping_) {
         bx0 = std::max(bx0, clip_.x), by0 = std::max(by0, clip_.y);
         bx1 = std::min(bx1, clip_.x + clip_.w), by1 = std::min(by1, clip_.y + clip_.h);
@@ -93,8 +96,9 @@ void SoftPainter::clear(Color color) {
     columns_.clear();
     Command c;
     c.kind = Command::Kind::Clear;
-    c.x1 = target_->width, c.y1 = target_->height;
-    c.covers = {0, 0, c.x1, c.y1};
+    c.x0 = bounds_.x, c.y0 = bounds_.y;
+    c.x1 = bounds_.x + bounds_.w, c.y1 = bounds_.y + bounds_.h;
+    c.covers = bounds_;
     c.color = premultiplied({color.r, color.g, color.b, 255});
     commands_.push_back(c);
 }
@@ -226,27 +230,34 @@ bool SoftPainter::drawRoundLine(std::span<const engine::Vec2> points, float widt
     return true;
 }
 
-std::unique_ptr<PaintLayer> SoftPainter::createLayer() {
+std::unique_ptr<PaintLayer> SoftPainter::createLayer(const Rect& area) {
+    Rect whole{0, 0, frame_->width, frame_->height}, kept;
+    if (!intersect(area, whole, kept)) return nullptr;
     auto layer = std::make_unique<SoftLayer>();
-    layer->image = Image(frame_->width, frame_->height);
+    layer->image = Image(kept.w, kept.h);
+    layer->area = kept;
     return layer;
 }
 
 void SoftPainter::drawInto(PaintLayer* layer) {
-    target_ = layer ? &static_cast<SoftLayer*>(layer)->image : frame_;
+    auto* soft = static_cast<SoftLayer*>(layer);
+    target_ = soft ? &soft->image : frame_;
+    bounds_ = soft ? soft->area : Rect{0, 0, frame_->width, frame_->height};
 }
 
 void SoftPainter::copyLayer(const PaintLayer& layer) {
-    const Image& image = static_cast<const SoftLayer&>(layer).image;
+    const auto& soft = static_cast<const SoftLayer&>(layer);
+    const Rect& a = soft.area;
     int b[4];
-    if (image.width != target_->width || image.height != target_->height ||
-        !clipBounds(0, 0, static_cast<float>(image.width), static_cast<float>(image.height), 0,
-                    b)) {
+    if (a.x + a.w > target_->width || a.y + a.h > target_->height ||
+        !clipBounds(static_cast<float>(a.x), static_cast<float>(a.y), static_cast<float>(a.x + a.w),
+                    static_cast<float>(a.y + a.h), 0, b)) {
         return;
     }
     Command c;
     c.kind = Command::Kind::Copy;
-    c.layer = &image;
+    c.layer = &soft.image;
+    c.source = a;
     c.x0 = b[0], c.y0 = b[1], c.x1 = b[2], c.y1 = b[3];
     // Copied, not blended: nothing drawn before shows through.
     c.covers = {c.x0, c.y0, c.x1 - c.x0, c.y1 - c.y0};
@@ -275,14 +286,17 @@ Rect SoftPainter::exactCover(const Command& c) const {
 }
 
 void SoftPainter::runRows(int ry0, int ry1) const {
-    uint32_t* pixels = target_->pixels.data();
-    int pitch = target_->width;
+    // In target coordinates: a layer's image holds only its area.
+    const int pitch = target_->width;
+    uint32_t* pixels =
+        target_->pixels.data() - (static_cast<ptrdiff_t>(bounds_.y) * pitch + bounds_.x);
     // Whatever lies under the last command that makes the whole band opaque cannot show: a
     // backdrop hides the clear before it.
     size_t first = 0;
     for (size_t i = commands_.size(); i-- > 0;) {
         const Rect& r = commands_[i].covers;
-        if (r.x <= 0 && r.x + r.w >= pitch && r.y <= ry0 && r.y + r.h >= ry1) {
+        if (r.x <= bounds_.x && r.x + r.w >= bounds_.x + bounds_.w && r.y <= ry0 &&
+            r.y + r.h >= ry1) {
             first = i;
             break;
         }
@@ -308,7 +322,7 @@ void SoftPainter::runRows(int ry0, int ry1) const {
             }
             case Command::Kind::Copy:
                 for (int y = y0; y < y1; ++y) {
-                    const uint32_t* from = c.layer->row(y);
+                    const uint32_t* from = c.layer->row(y - c.source.y) - c.source.x;
                     std::copy(from + c.x0, from + c.x1,
                               pixels + static_cast<ptrdiff_t>(y) * pitch + c.x0);
                 }
@@ -332,7 +346,7 @@ void SoftPainter::runRows(int ry0, int ry1) const {
                 runs.clear();
                 // The runs' boxes all lie within the clip the line was queued with, and so does
                 // the box round them.
-                int lx0 = target_->width, ly0 = ry1, lx1 = 0, ly1 = ry0;
+                int lx0 = bounds_.x + bounds_.w, ly0 = ry1, lx1 = bounds_.x, ly1 = ry0;
                 for (const Command* d = &c; d != commands_.data() + commands_.size(); ++d) {
                     if (d != &c && !(d->kind == Command::Kind::RoundLine && d->continuesLine))
                         break;
@@ -358,7 +372,7 @@ void SoftPainter::flush() {
     // Only the rows that the commands touch are visited; a little drawing (a frame of which
     // only a button changed) is done at once on this thread, as waking the others would cost
     // more than it saves.
-    int top = target_->height, bottom = 0;
+    int top = bounds_.y + bounds_.h, bottom = bounds_.y;
     long long work = 0;
     for (const Command& c : commands_) {
         top = std::min(top, c.y0), bottom = std::max(bottom, c.y1);
