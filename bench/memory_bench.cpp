@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -37,14 +38,29 @@ double statusMiB(const char* key) {
     return kib / 1024.0;
 }
 
-// What a child does on the screen for a few seconds; the colouring book is leafed through, so
-// every page's regions are loaded and drawn once.
+// Three strokes across the colouring page, so the finished ones are kept on a layer.
+void scribble(testkit::Game& game) {
+    for (int stroke = 0; stroke < 3; ++stroke) {
+        engine::Vec2 p{-1.5f, 0.5f + 1.5f * static_cast<float>(stroke)};
+        game.press(p);
+        for (int i = 0; i < 60; ++i) {
+            p = p + engine::Vec2{0.05f, 0.03f * std::sin(static_cast<float>(i) * 0.3f)};
+            game.moveTo(p);
+        }
+        game.release();
+    }
+}
+
+// What a child does on the screen for a few seconds; the colouring book is drawn on and leafed
+// through, so every page's regions are loaded and drawn once.
 void play(testkit::Game& game, const std::string& screen) {
     game.loadScreen(screen);
     game.advance(4);
-    if (auto* book = game.findComponent<activities::mermaidColoringScript>()) {
+    if (game.findComponent<activities::mermaidColoringScript>()) {
         for (int page = 0; page < 12; ++page) {
-            book->showNext();
+            scribble(game);
+            // Found anew: a page turn reloads the screen.
+            game.findComponent<activities::mermaidColoringScript>()->showNext();
             game.advance(0.5);
         }
     }

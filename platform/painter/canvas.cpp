@@ -35,16 +35,125 @@ void Canvas::draw(const engine::DrawList& list, Vec2 target) {
     painter_.setClip(nullptr);
     clipping_ = false;
     area_ = nullptr;
+    const LayerMaps maps = layerMaps(list, target);
+    const size_t from = useLayer(list, target, maps);
     Color bg = toColor(list.background);
     painter_.clear({bg.r, bg.g, bg.b, 255});
-    const LayerMaps maps = layerMaps(list, target);
-    // What is off the target is not drawn, so its picture is not even read from its file.
-    Rect whole{0, 0, static_cast<int>(target.x), static_cast<int>(target.y)}, shown;
-    for (const DrawItem& item : list.items) {
-        const Affine& toTarget = maps[static_cast<int>(item.layer)];
-        if (intersect(box(item, toTarget), whole, shown)) drawItem(item, toTarget);
+    const Rect whole{0, 0, static_cast<int>(target.x), static_cast<int>(target.y)};
+    if (from > 0) {
+        drawAroundLayer(list, from, maps, whole);
+        painter_.setClip(nullptr);
+        clipping_ = false;
+        painter_.copyLayer(*layers_.layer());
     }
+    drawItems(list, from, list.items.size(), maps, whole);
     finish();
+}
+
+void Canvas::drawItems(const engine::DrawList& list, size_t from, size_t to, const LayerMaps& maps,
+                       const Rect& within) {
+    // What is off the target is not drawn, so its picture is not even read from its file.
+    Rect shown;
+    for (size_t i = from; i < to; ++i) {
+        const DrawItem& item = list.items[i];
+        const Affine& toTarget = maps[static_cast<int>(item.layer)];
+        if (intersect(box(item, toTarget), within, shown)) drawItem(item, toTarget);
+    }
+}
+
+void Canvas::drawAroundLayer(const engine::DrawList& list, size_t count, const LayerMaps& maps,
+                             const Rect& within) {
+    const Rect kept = intersection(layers_.area(), within);
+    const Rect* was = area_;
+    Rect pieces[4] = {within};
+    if (!kept.empty()) {
+        int x1 = within.x + within.w, y1 = within.y + within.h;
+        int kx1 = kept.x + kept.w, ky1 = kept.y + kept.h;
+        pieces[0] = {within.x, within.y, within.w, kept.y - within.y};
+        pieces[1] = {within.x, ky1, within.w, y1 - ky1};
+        pieces[2] = {within.x, kept.y, kept.x - within.x, kept.h};
+        pieces[3] = {kx1, kept.y, x1 - kx1, kept.h};
+    }
+    for (const Rect& piece : pieces) {
+        if (piece.empty()) continue;
+        area_ = &piece;
+        Rect shown;
+        for (size_t i = 0; i < count; ++i) {
+            const DrawItem& item = list.items[i];
+            const Affine& toTarget = maps[static_cast<int>(item.layer)];
+            // A stroke kept to the paper lies in the layer whole; its box (all its points) is
+            // not even looked at.
+            Rect clip;
+            if (item.kind == DrawItem::Kind::Line && item.clip &&
+                (!clipOnTarget(item, toTarget, clip) || intersection(clip, piece).empty())) {
+                continue;
+            }
+            if (intersect(box(item, toTarget), piece, shown)) drawItem(item, toTarget);
+        }
+    }
+    area_ = was;
+}
+
+Rect Canvas::lineReach(const DrawItem& item, const Affine& toTarget) {
+    Rect clip;
+    if (item.clip) return clipOnTarget(item, toTarget, clip) ? clip : Rect{};
+    return box(item, toTarget);
+}
+
+size_t Canvas::useLayer(const engine::DrawList& list, Vec2 target, const LayerMaps& maps) {
+    if (!layersOn_) {
+        layers_.drop();
+        return 0;
+    }
+    Rect whole{0, 0, static_cast<int>(target.x), static_cast<int>(target.y)};
+    LayerCache::Plan plan = layers_.plan(list, whole);
+    if (plan.bakeTo == plan.kept) return plan.kept;
+    // The layer keeps where its lines may draw (a page's strokes share the paper's clip); what
+    // else its items draw outside is drawn every frame.
+    Rect reach;
+    for (size_t i = plan.kept; i < plan.bakeTo; ++i) {
+        const DrawItem& item = list.items[i];
+        if (item.kind == DrawItem::Kind::Line)
+            reach = united(reach, lineReach(item, maps[static_cast<int>(item.layer)]));
+    }
+    reach = intersection(reach, whole);
+    if (!plan.fresh && !(united(reach, layers_.area()) == layers_.area())) {
+        reach = united(reach, layers_.area());
+        plan = layers_.fresh(list, whole, plan.bakeTo);
+    }
+    if (plan.fresh && !(layers_.layer() && layers_.area() == reach)) {
+        std::unique_ptr<PaintLayer> layer = painter_.createLayer(reach);
+        if (!layer) {
+            // This painter keeps no layers (or the lines are off the target).
+            layers_.drop();
+            return 0;
+        }
+        layers_.setLayer(std::move(layer), reach);
+    }
+    painter_.flush();
+    painter_.drawInto(layers_.layer());
+    Rect area = layers_.area();
+    if (plan.fresh) {
+        Color bg = toColor(list.background);
+        painter_.clear({bg.r, bg.g, bg.b, 255});
+    } else {
+        // The new items over what the layer holds, clipped to where they draw.
+        Rect drawn;
+        for (size_t i = plan.kept; i < plan.bakeTo; ++i) {
+            const DrawItem& item = list.items[i];
+            drawn = united(drawn, box(item, maps[static_cast<int>(item.layer)]));
+        }
+        area = intersection(drawn, area);
+    }
+    area_ = &area;
+    drawItems(list, plan.kept, plan.bakeTo, maps, area);
+    area_ = nullptr;
+    painter_.setClip(nullptr);
+    clipping_ = false;
+    painter_.flush();
+    painter_.drawInto(nullptr);
+    layers_.baked(list, plan);
+    return plan.bakeTo;
 }
 
 std::vector<Rect> Canvas::changes(const engine::DrawList& list, Vec2 target) {
@@ -68,6 +177,7 @@ std::vector<Rect> Canvas::drawChanges(const engine::DrawList& list, Vec2 target)
     std::vector<Rect> areas = changes(list, target);
     if (areas.empty()) return areas;
     const LayerMaps maps = layerMaps(list, target);
+    const size_t from = useLayer(list, target, maps);
     Color bg = toColor(list.background);
     for (const Rect& area : areas) {
         area_ = &area;
@@ -77,7 +187,13 @@ std::vector<Rect> Canvas::drawChanges(const engine::DrawList& list, Vec2 target)
         painter_.fillRect({static_cast<float>(area.x), static_cast<float>(area.y),
                            static_cast<float>(area.w), static_cast<float>(area.h)},
                           {bg.r, bg.g, bg.b, 255});
-        for (size_t i = 0; i < list.items.size(); ++i) {
+        if (from > 0) {
+            drawAroundLayer(list, from, maps, area);
+            painter_.setClip(&area);
+            clip_ = area;
+            painter_.copyLayer(*layers_.layer());
+        }
+        for (size_t i = from; i < list.items.size(); ++i) {
             Rect overlap;
             if (!intersect(boxes_[i], area, overlap)) continue;
             const DrawItem& item = list.items[i];

@@ -11,6 +11,7 @@
 #include "platform/painter/damage.h"
 #include "platform/painter/diagnostics.h"
 #include "platform/painter/geometry.h"
+#include "platform/painter/layer_cache.h"
 #include "platform/painter/painter.h"
 #include "platform/painter/text.h"
 #include "platform/painter/textures.h"
@@ -47,6 +48,9 @@ public:
     std::vector<Rect> drawChanges(const engine::DrawList& list, engine::Vec2 target);
     /// The target lost its pixels: the next `drawChanges` draws it whole.
     void invalidate() { damage_.invalidate(); }
+    /// Finished strokes drawn once onto a layer and copied (layer_cache.h), where the painter
+    /// keeps layers; off, every item is drawn every frame (the same pixels, for comparing).
+    void setLayers(bool on) { layersOn_ = on; }
 
     /// The factor textures are made smaller by for `target` (see TextureCache::setShrink).
     static int shrinkFor(const engine::DrawList& list, engine::Vec2 target);
@@ -55,6 +59,17 @@ private:
     using LayerMaps = std::array<engine::Affine, 3>;
     static LayerMaps layerMaps(const engine::DrawList& list, engine::Vec2 target);
     void drawItem(const engine::DrawItem& item, const engine::Affine& toTarget);
+    /// Items [from, to) that reach `within`.
+    void drawItems(const engine::DrawList& list, size_t from, size_t to, const LayerMaps& maps,
+                   const Rect& within);
+    /// The list's first `count` items where they reach `within` outside the layer's area.
+    void drawAroundLayer(const engine::DrawList& list, size_t count, const LayerMaps& maps,
+                         const Rect& within);
+    /// Where a line may draw: its clip when it has one, else its box.
+    Rect lineReach(const engine::DrawItem& item, const engine::Affine& toTarget);
+    /// Brings the layer up to date for `list`; the items it holds (the list's first), 0 for
+    /// none. The painter draws into the target again after it, unclipped.
+    size_t useLayer(const engine::DrawList& list, engine::Vec2 target, const LayerMaps& maps);
     /// The target pixels an item may change, inside its clip.
     Rect box(const engine::DrawItem& item, const engine::Affine& toTarget);
     /// The item's clip on the target; false when it clips everything away.
@@ -82,6 +97,8 @@ private:
     TextCache texts_;
     Mesh mesh_;
     DamageTracker damage_;
+    LayerCache layers_;
+    bool layersOn_ = true;
     std::vector<Rect> boxes_;
     const Rect* area_ = nullptr;  // drawChanges: the rectangle being drawn, which clips all
     bool clipping_ = false;

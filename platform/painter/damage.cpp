@@ -163,6 +163,10 @@ std::vector<bool> longestIncreasing(const std::vector<size_t>& values) {
 
 }  // namespace
 
+bool drawsSame(const DrawnItem& was, const DrawItem& now) {
+    return samePixels(was.item, now) && sameImage(was.image, now.sprite);
+}
+
 std::vector<Rect> DamageTracker::update(const DrawList& list, std::span<const Rect> boxes,
                                         Rect target) {
     bool whole = !valid_ || !(target == target_) || !(list.background == frame_.background) ||
@@ -172,7 +176,8 @@ std::vector<Rect> DamageTracker::update(const DrawList& list, std::span<const Re
     if (!whole) {
         Identities lastIds;
         std::unordered_map<Identity, size_t, IdentityHash> lastAt;
-        for (size_t j = 0; j < last_.size(); ++j) lastAt.emplace(lastIds.of(last_[j].item), j);
+        for (size_t j = 0; j < last_.size(); ++j)
+            lastAt.emplace(lastIds.of(last_[j].drawn.item), j);
         std::vector<bool> paired(last_.size(), false);
         // Unchanged items in the order of the new frame, with their place in the last one.
         std::vector<size_t> keptNew, keptLast;
@@ -186,8 +191,7 @@ std::vector<Rect> DamageTracker::update(const DrawList& list, std::span<const Re
             }
             const Drawn& was = last_[found->second];
             paired[found->second] = true;
-            if (was.box == boxes[i] && samePixels(was.item, item) &&
-                sameImage(was.image, item.sprite)) {
+            if (was.box == boxes[i] && drawsSame(was.drawn, item)) {
                 keptNew.push_back(i);
                 keptLast.push_back(found->second);
             } else {
@@ -212,8 +216,9 @@ std::vector<Rect> DamageTracker::update(const DrawList& list, std::span<const Re
 
     last_.resize(list.items.size());
     for (size_t i = 0; i < list.items.size(); ++i) {
-        last_[i].item = list.items[i];
-        last_[i].image = list.items[i].sprite ? list.items[i].sprite->image : nullptr;
+        // Assigned in place, so an item's vectors keep their storage from frame to frame.
+        last_[i].drawn.item = list.items[i];
+        last_[i].drawn.image = list.items[i].sprite ? list.items[i].sprite->image : nullptr;
         last_[i].box = i < boxes.size() ? boxes[i] : target;
     }
     frame_.background = list.background;

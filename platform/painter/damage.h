@@ -34,6 +34,18 @@ Rect pixelBox(const engine::Affine& m, const engine::Rect& local, float pad = 1)
 /// the pair whose union adds the least area, so a few spread-out changes stay apart.
 std::vector<Rect> mergeRects(std::vector<Rect> rects, size_t maxRects);
 
+/// What of an item decides its pixels, kept from an earlier frame. The sprite's picture is held
+/// weakly: a sprite replaced by name draws its new pixels through the same pointer.
+struct DrawnItem {
+    engine::DrawItem item;
+    std::weak_ptr<const engine::Pixels> image;
+    DrawnItem() = default;
+    explicit DrawnItem(const engine::DrawItem& drawn)
+        : item(drawn), image(drawn.sprite ? drawn.sprite->image : nullptr) {}
+};
+/// True when `now` draws the very pixels that `was` drew, its place in the order aside.
+bool drawsSame(const DrawnItem& was, const engine::DrawItem& now);
+
 /// Remembers the last frame and tells what of the next one differs from it.
 class DamageTracker {
 public:
@@ -51,11 +63,8 @@ public:
     void invalidate() { valid_ = false; }
 
 private:
-    // What of an item decides its pixels, kept from the last frame. The sprite's picture is
-    // held weakly: a sprite replaced by name draws its new pixels through the same pointer.
     struct Drawn {
-        engine::DrawItem item;
-        std::weak_ptr<const engine::Pixels> image;
+        DrawnItem drawn;
         Rect box;
     };
     std::vector<Drawn> last_;

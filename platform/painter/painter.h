@@ -2,6 +2,7 @@
 // window and through the software rasteriser into memory.
 #pragma once
 
+#include <memory>
 #include <span>
 
 #include "platform/engine/math.h"
@@ -16,6 +17,13 @@ public:
     int width = 0, height = 0;
     /// Memory the painter holds for it (a texture may keep less than its whole image).
     size_t bytes = 0;
+};
+
+/// A picture of the target's size that a painter keeps and copies back, for drawing once what
+/// stays the same from frame to frame (the finished strokes of a colouring page).
+class PaintLayer {
+public:
+    virtual ~PaintLayer() = default;
 };
 
 class Painter {
@@ -47,6 +55,17 @@ public:
     }
     /// Finishes the queued drawing; the target's pixels are complete after it.
     virtual void flush() = 0;
+
+    /// A layer keeping the target's pixels in `area` (undefined until drawn); nullptr when
+    /// this painter keeps none, and the caller then draws everything every frame.
+    virtual std::unique_ptr<PaintLayer> createLayer(const Rect& /*area*/) { return nullptr; }
+    /// Draws into `layer` (one of this painter's, for this target) from now on, in the
+    /// target's coordinates and only inside its area, or into the target again for nullptr.
+    /// The queue must have been flushed.
+    virtual void drawInto(PaintLayer* /*layer*/) {}
+    /// Copies the pixels of `layer` onto its area of the target, inside the clip, replacing
+    /// what is there.
+    virtual void copyLayer(const PaintLayer& /*layer*/) {}
 };
 
 }  // namespace painter

@@ -171,7 +171,8 @@ void add(std::pair<int, int>* spans, int& count, int xs, int xe) {
 // are those of the radius less half a pixel (fully covered); the rim is what the spans of the
 // radius plus half a pixel cover beyond them, a few pixels at each end of a merged span however
 // many segments overlap there. Only the rim's pixels are measured, each by its least distance to
-// the segments whose outer span holds it, and blended once.
+// the segments whose outer span holds it (met in those segments' margins, where they leave the
+// solid), and blended once.
 void fillRoundLine(uint32_t* pixels, int pitch, const RoundLine& line, int rx0, int ry0, int rx1,
                    int ry1) {
     const float r = line.radius;
@@ -181,9 +182,11 @@ void fillRoundLine(uint32_t* pixels, int pitch, const RoundLine& line, int rx0, 
     // Scratch of one band, per thread, kept from band to band.
     thread_local std::vector<CapsuleRows> segsOf;
     thread_local std::vector<int> bandStartOf, inBandOf, fillAtOf;
-    thread_local std::vector<Span> spansOf, outerOf, outerMergedOf, rimOf;
-    thread_local std::vector<int> rimStartOf;
+    thread_local std::vector<Span> spansOf, outerOf, innerOf;
     thread_local std::vector<float> nearestOf;
+    thread_local std::vector<uint32_t> rimRowOf;
+    thread_local std::vector<int> rimOf;
+    thread_local uint32_t rimRow = 0;
     thread_local std::vector<const CapsuleRows*> outerSegsOf;
     auto& segs = segsOf;
     auto& bandStart = bandStartOf;
@@ -191,10 +194,10 @@ void fillRoundLine(uint32_t* pixels, int pitch, const RoundLine& line, int rx0, 
     auto& fillAt = fillAtOf;
     auto& spans = spansOf;
     auto& outerSpans = outerOf;
-    auto& outerMerged = outerMergedOf;
     auto& rim = rimOf;
-    auto& rimStart = rimStartOf;
+    auto& innerSpans = innerOf;
     auto& nearest = nearestOf;
+    auto& rimRowAt = rimRowOf;
     auto& outerSegs = outerSegsOf;
     segs.clear();
     // Only the segments that reach these rows are set up.
@@ -237,10 +240,14 @@ void fillRoundLine(uint32_t* pixels, int pitch, const RoundLine& line, int rx0, 
     spans.resize(n);
     if (smooth) {
         outerSpans.resize(n);
-        outerMerged.resize(n);
         outerSegs.resize(n);
-        rim.resize(2 * n + 1);
-        rimStart.resize(2 * n + 2);
+        innerSpans.resize(n);
+        // Indexed by column: which row last put the column in the rim, and its least distance.
+        if (rimRowAt.size() < static_cast<size_t>(rx1)) {
+            rimRowAt.assign(static_cast<size_t>(rx1), 0);
+            nearest.resize(static_cast<size_t>(rx1));
+            rim.resize(static_cast<size_t>(rx1));
+        }
     }
     float left = static_cast<float>(rx0), right = static_cast<float>(rx1);
     // A pixel is inside when its centre is; the clamp keeps the values where truncation is
@@ -279,7 +286,6 @@ void fillRoundLine(uint32_t* pixels, int pitch, const RoundLine& line, int rx0, 
         } else {
             // Each segment's outer span, kept with the segment it came from.
             int outerCount = 0;
-            int mergedCount = 0;
             for (const int* i = first; i != last; ++i) {
                 const CapsuleRows& c = segs[static_cast<size_t>(*i)];
                 if (yc < c.ymin || yc > c.ymax) continue;
@@ -288,66 +294,68 @@ void fillRoundLine(uint32_t* pixels, int pitch, const RoundLine& line, int rx0, 
                 int os, oe;
                 if (!(ol <= orr) || !pixelSpan(ol, orr, os, oe)) continue;
                 outerSpans[static_cast<size_t>(outerCount)] = {os, oe};
-                outerSegs[static_cast<size_t>(outerCount++)] = &c;
-                add(outerMerged.data(), mergedCount, os, oe);
-                int is, ie;
-                if (inner > 0 && il <= ir && pixelSpan(il, ir, is, ie))
+                outerSegs[static_cast<size_t>(outerCount)] = &c;
+                int is = oe, ie = oe;
+                if (inner > 0 && il <= ir && pixelSpan(il, ir, is, ie)) {
                     add(spans.data(), solidCount, is, ie);
+                } else {
+                    is = ie = oe;
+                }
+                innerSpans[static_cast<size_t>(outerCount++)] = {is, ie};
             }
             solidCount = mergeSpans(spans.data(), solidCount);
             fillSolid(row, solidCount);
-            mergedCount = mergeSpans(outerMerged.data(), mergedCount);
-            // The rim: the outer spans' union less the solid one (which lies within it).
-            int rimCount = 0, rimPixels = 0;
-            for (int m = 0, j = 0; m < mergedCount; ++m) {
-                auto [x, end] = outerMerged[static_cast<size_t>(m)];
-                while (x < end) {
-                    while (j < solidCount && spans[static_cast<size_t>(j)].second <= x) ++j;
-                    if (j < solidCount && spans[static_cast<size_t>(j)].first <= x) {
-                        x = spans[static_cast<size_t>(j)].second;
-                        continue;
-                    }
-                    int to =
-                        j < solidCount ? std::min(end, spans[static_cast<size_t>(j)].first) : end;
-                    rimStart[static_cast<size_t>(rimCount)] = rimPixels;
-                    rim[static_cast<size_t>(rimCount++)] = {x, to};
-                    rimPixels += to - x;
-                    x = to;
-                }
+            // The rim: what the segments' margins (their outer span less their inner one, a
+            // pixel or two each side) hold beyond the solid. No rim pixel lies in a segment's
+            // inner span, so each is measured by every segment whose outer span holds it; its
+            // column is marked with the row when first met.
+            if (++rimRow == 0) {
+                std::fill(rimRowAt.begin(), rimRowAt.end(), 0);
+                rimRow = 1;
             }
-            if (rimCount) {
-                if (nearest.size() < static_cast<size_t>(rimPixels))
-                    nearest.resize(static_cast<size_t>(rimPixels));
-                std::fill_n(nearest.begin(), rimPixels, 1e30f);
-                const Span *rimBegin = rim.data(), *rimEnd = rimBegin + rimCount;
-                // Each rim pixel by the segments whose outer span holds it.
-                for (int k = 0; k < outerCount; ++k) {
-                    // Not a structured binding: the clang build cannot capture one in a lambda.
-                    const int os = outerSpans[static_cast<size_t>(k)].first;
-                    const int oe = outerSpans[static_cast<size_t>(k)].second;
-                    const CapsuleRows& c = *outerSegs[static_cast<size_t>(k)];
-                    const Span* q = std::partition_point(
-                        rimBegin, rimEnd, [os](const Span& s) { return s.second <= os; });
-                    for (; q != rimEnd && q->first < oe; ++q) {
-                        float* slots = nearest.data() + rimStart[static_cast<size_t>(q - rimBegin)];
-                        for (int x = std::max(os, q->first), to = std::min(oe, q->second); x < to;
-                             ++x) {
-                            float d2 = c.distance2(static_cast<float>(x) + 0.5f, yc);
-                            float& slot = slots[x - q->first];
-                            slot = std::min(slot, d2);
+            int rimCount = 0;
+            const Span *solidBegin = spans.data(), *solidEnd = solidBegin + solidCount;
+            auto measure = [&](const CapsuleRows& c, int from, int to) {
+                if (from >= to) return;
+                // The solid spans from the one that may hold `from`: most margins lie wholly
+                // in the solid of the segments around them (the line's own neighbours).
+                const Span* s =
+                    std::upper_bound(solidBegin, solidEnd, from,
+                                     [](int v, const Span& span) { return v < span.first; });
+                int x = from;
+                if (s != solidBegin) x = std::max(x, (s - 1)->second);
+                while (x < to) {
+                    int gapEnd = s != solidEnd ? std::min(to, s->first) : to;
+                    for (; x < gapEnd; ++x) {
+                        float d2 = c.distance2(static_cast<float>(x) + 0.5f, yc);
+                        auto col = static_cast<size_t>(x);
+                        if (rimRowAt[col] != rimRow) {
+                            rimRowAt[col] = rimRow;
+                            nearest[col] = d2;
+                            rim[static_cast<size_t>(rimCount++)] = x;
+                        } else {
+                            nearest[col] = std::min(nearest[col], d2);
                         }
                     }
+                    if (s == solidEnd) break;
+                    x = std::max(x, s->second);
+                    ++s;
                 }
-                for (int k = 0; k < rimCount; ++k) {
-                    auto [from, to] = rim[static_cast<size_t>(k)];
-                    const float* slots = nearest.data() + rimStart[static_cast<size_t>(k)];
-                    for (int x = from; x < to; ++x) {
-                        float v = std::clamp(r + 0.5f - std::sqrt(slots[x - from]), 0.f, 1.f);
-                        auto a = static_cast<uint32_t>(v * 256.f);
-                        if (a == 0) continue;
-                        row[x] = a >= 256 ? line.color : over(scaled(line.color, a), row[x]);
-                    }
-                }
+            };
+            for (int k = 0; k < outerCount; ++k) {
+                const Span o = outerSpans[static_cast<size_t>(k)];
+                const Span in = innerSpans[static_cast<size_t>(k)];
+                const CapsuleRows& c = *outerSegs[static_cast<size_t>(k)];
+                measure(c, o.first, std::min(o.second, in.first));
+                measure(c, std::max(o.first, in.second), o.second);
+            }
+            for (int k = 0; k < rimCount; ++k) {
+                int x = rim[static_cast<size_t>(k)];
+                float v =
+                    std::clamp(r + 0.5f - std::sqrt(nearest[static_cast<size_t>(x)]), 0.f, 1.f);
+                auto a = static_cast<uint32_t>(v * 256.f);
+                if (a == 0) continue;
+                row[x] = a >= 256 ? line.color : over(scaled(line.color, a), row[x]);
             }
         }
     }

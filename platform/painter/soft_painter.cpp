@@ -14,21 +14,22 @@ namespace painter {
 using engine::Affine;
 
 struct SoftPainter::Command {
-    enum class Kind : uint8_t { Clear, Fill, Image, Triangles, RoundLine } kind = Kind::Clear;
+    enum class Kind : uint8_t { Clear, Fill, Image, Triangles, RoundLine, Copy } kind = Kind::Clear;
     Sampling sampling = Sampling::Exact;
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // pixels touched: [x0, x1) × [y0, y1)
     uint32_t color = 0;                  // premultiplied, for clears and fills
     Tint tint;
     const SoftTexture* texture = nullptr;
-    Rect source{};               // the texels that may be read
-    Affine inverse;              // target pixels to texture pixels
-    int anchor = 0;              // images: the left edge on the target, before clipping
-    int first = 0, count = 0;    // vertices of triangles, points of a line, or the column table
-                                 // of an exact copy
-    float radius = 0;            // round lines
-    bool lineStart = false;      // the run that begins the line draws the disc at its start
-    bool unitColumns = true;     // an exact copy's columns step by one texel
-    bool continuesLine = false;  // a round line's run after the one before it in the queue
+    const Image* layer = nullptr;  // copies
+    Rect source{};                 // the texels that may be read
+    Affine inverse;                // target pixels to texture pixels
+    int anchor = 0;                // images: the left edge on the target, before clipping
+    int first = 0, count = 0;      // vertices of triangles, points of a line, or the column table
+                                   // of an exact copy
+    float radius = 0;              // round lines
+    bool lineStart = false;        // the run that begins the line draws the disc at its start
+    bool unitColumns = true;       // an exact copy's columns step by one texel
+    bool continuesLine = false;    // a round line's run after the one before it in the queue
     /// Pixels that this command makes opaque whatever was under them (a clear, an opaque fill,
     /// an opaque picture copied one texel a pixel); empty for most.
     Rect covers{};
@@ -59,7 +60,18 @@ struct SoftPainter::Kept {
     size_t bytes() const { return pixels.size() * sizeof(uint32_t) + rowDone.size(); }
 };
 
-SoftPainter::SoftPainter(Image* target, int threads) : target_(target) {
+namespace {
+
+// The target's pixels in `area`, kept in an image of the area's size.
+struct SoftLayer : PaintLayer {
+    Image image;
+    Rect area;
+};
+
+}  // namespace
+
+SoftPainter::SoftPainter(Image* target, int threads)
+    : target_(target), frame_(target), bounds_{0, 0, target->width, target->height} {
     if (threads <= 0) {
         threads = std::min(BandPool::availableCores(), 8);
     }
@@ -82,7 +94,7 @@ void SoftPainter::setClip(const Rect* rect) {
 }
 
 bool SoftPainter::clipBounds(float x0, float y0, float x1, float y1, int pad, int out[4]) const {
-    int bx0 = 0, by0 = 0, bx1 = target_->width, by1 = target_->height;
+    int bx0 = bounds_.x, by0 = bounds_.y, bx1 = bounds_.x + bounds_.w, by1 = bounds_.y + bounds_.h;
     if (clipping_) {
         bx0 = std::max(bx0, clip_.x), by0 = std::max(by0, clip_.y);
         bx1 = std::min(bx1, clip_.x + clip_.w), by1 = std::min(by1, clip_.y + clip_.h);
@@ -109,8 +121,9 @@ void SoftPainter::clear(Color color) {
     columns_.clear();
     Command c;
     c.kind = Command::Kind::Clear;
-    c.x1 = target_->width, c.y1 = target_->height;
-    c.covers = {0, 0, c.x1, c.y1};
+    c.x0 = bounds_.x, c.y0 = bounds_.y;
+    c.x1 = bounds_.x + bounds_.w, c.y1 = bounds_.y + bounds_.h;
+    c.covers = bounds_;
     c.color = premultiplied({color.r, color.g, color.b, 255});
     commands_.push_back(c);
 }
@@ -309,6 +322,40 @@ void SoftPainter::endKeptFlush() {
     ++flushes_;
 }
 
+std::unique_ptr<PaintLayer> SoftPainter::createLayer(const Rect& area) {
+    Rect whole{0, 0, frame_->width, frame_->height}, kept;
+    if (!intersect(area, whole, kept)) return nullptr;
+    auto layer = std::make_unique<SoftLayer>();
+    layer->image = Image(kept.w, kept.h);
+    layer->area = kept;
+    return layer;
+}
+
+void SoftPainter::drawInto(PaintLayer* layer) {
+    auto* soft = static_cast<SoftLayer*>(layer);
+    target_ = soft ? &soft->image : frame_;
+    bounds_ = soft ? soft->area : Rect{0, 0, frame_->width, frame_->height};
+}
+
+void SoftPainter::copyLayer(const PaintLayer& layer) {
+    const auto& soft = static_cast<const SoftLayer&>(layer);
+    const Rect& a = soft.area;
+    int b[4];
+    if (a.x + a.w > target_->width || a.y + a.h > target_->height ||
+        !clipBounds(static_cast<float>(a.x), static_cast<float>(a.y), static_cast<float>(a.x + a.w),
+                    static_cast<float>(a.y + a.h), 0, b)) {
+        return;
+    }
+    Command c;
+    c.kind = Command::Kind::Copy;
+    c.layer = &soft.image;
+    c.source = a;
+    c.x0 = b[0], c.y0 = b[1], c.x1 = b[2], c.y1 = b[3];
+    // Copied, not blended: nothing drawn before shows through.
+    c.covers = {c.x0, c.y0, c.x1 - c.x0, c.y1 - c.y0};
+    commands_.push_back(c);
+}
+
 Rect SoftPainter::exactCover(const Command& c) const {
     // The columns and rows whose texel lies inside the part: one texel a pixel, they are
     // contiguous (a column table that skips or repeats one covers nothing, to be safe).
@@ -331,14 +378,17 @@ Rect SoftPainter::exactCover(const Command& c) const {
 }
 
 void SoftPainter::runRows(int ry0, int ry1) const {
-    uint32_t* pixels = target_->pixels.data();
-    int pitch = target_->width;
+    // In target coordinates: a layer's image holds only its area.
+    const int pitch = target_->width;
+    uint32_t* pixels =
+        target_->pixels.data() - (static_cast<ptrdiff_t>(bounds_.y) * pitch + bounds_.x);
     // Whatever lies under the last command that makes the whole band opaque cannot show: a
     // backdrop hides the clear before it.
     size_t first = 0;
     for (size_t i = commands_.size(); i-- > 0;) {
         const Rect& r = commands_[i].covers;
-        if (r.x <= 0 && r.x + r.w >= pitch && r.y <= ry0 && r.y + r.h >= ry1) {
+        if (r.x <= bounds_.x && r.x + r.w >= bounds_.x + bounds_.w && r.y <= ry0 &&
+            r.y + r.h >= ry1) {
             first = i;
             break;
         }
@@ -362,6 +412,13 @@ void SoftPainter::runRows(int ry0, int ry1) const {
                 }
                 break;
             }
+            case Command::Kind::Copy:
+                for (int y = y0; y < y1; ++y) {
+                    const uint32_t* from = c.layer->row(y - c.source.y) - c.source.x;
+                    std::copy(from + c.x0, from + c.x1,
+                              pixels + static_cast<ptrdiff_t>(y) * pitch + c.x0);
+                }
+                break;
             case Command::Kind::Image:
                 if (Kept* k = c.kept) {
                     const Rect& box = k->box;
@@ -400,7 +457,7 @@ void SoftPainter::runRows(int ry0, int ry1) const {
                 runs.clear();
                 // The runs' boxes all lie within the clip the line was queued with, and so does
                 // the box round them.
-                int lx0 = target_->width, ly0 = ry1, lx1 = 0, ly1 = ry0;
+                int lx0 = bounds_.x + bounds_.w, ly0 = ry1, lx1 = bounds_.x, ly1 = ry0;
                 for (const Command* d = &c; d != commands_.data() + commands_.size(); ++d) {
                     if (d != &c && !(d->kind == Command::Kind::RoundLine && d->continuesLine))
                         break;
@@ -426,7 +483,7 @@ void SoftPainter::flush() {
     // Only the rows that the commands touch are visited; a little drawing (a frame of which
     // only a button changed) is done at once on this thread, as waking others would cost more
     // than it saves.
-    int top = target_->height, bottom = 0;
+    int top = bounds_.y + bounds_.h, bottom = bounds_.y;
     long long work = 0;
     for (const Command& c : commands_) {
         top = std::min(top, c.y0), bottom = std::max(bottom, c.y1);

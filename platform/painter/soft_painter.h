@@ -22,7 +22,10 @@ public:
     explicit SoftPainter(Image* target, int threads = 0);
     ~SoftPainter() override;
     /// Draws into another image from now on; the queue must have been flushed.
-    void setTarget(Image* target) { target_ = target; }
+    void setTarget(Image* target) {
+        target_ = frame_ = target;
+        bounds_ = {0, 0, target->width, target->height};
+    }
     /// The threads drawing runs on, for other work on the frame between draws (its PNG).
     BandPool& bands() { return *pool_; }
 
@@ -53,6 +56,10 @@ public:
     static constexpr size_t kKeptBudgetBytes = 4u << 20;
     /// Bytes of kept samples held now.
     size_t keptBytes() const { return keptBytes_; }
+    /// A layer is an image of its area, copied back by rows on the drawing threads.
+    std::unique_ptr<PaintLayer> createLayer(const Rect& area) override;
+    void drawInto(PaintLayer* layer) override;
+    void copyLayer(const PaintLayer& layer) override;
 
     struct Command;
     struct Kept;
@@ -68,6 +75,8 @@ private:
     void endKeptFlush();
 
     Image* target_;
+    Image* frame_;  // the target given, while target_ may be a layer's image
+    Rect bounds_;   // what target_ holds, in the frame's pixels
     std::unique_ptr<BandPool> pool_;
     std::vector<Command> commands_;
     std::vector<Vertex> vertices_;

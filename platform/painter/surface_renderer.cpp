@@ -37,6 +37,7 @@ bool SurfaceRenderer::make(int width, int height, std::string* error) {
     image_ = Image(width, height);
     painter_ = std::make_unique<SoftPainter>(&image_, threads_);
     canvas_ = std::make_unique<Canvas>(*painter_, fontPath_);
+    canvas_->setLayers(layers_);
     canvas_->setLog(log_);
     canvas_->setFiles(files_);
     return true;
@@ -45,6 +46,11 @@ bool SurfaceRenderer::make(int width, int height, std::string* error) {
 void SurfaceRenderer::setLog(engine::Log* log) {
     log_ = log;
     if (canvas_) canvas_->setLog(log);
+}
+
+void SurfaceRenderer::setLayers(bool on) {
+    layers_ = on;
+    if (canvas_) canvas_->setLayers(on);
 }
 
 void SurfaceRenderer::setFiles(engine::FileSource* files) {

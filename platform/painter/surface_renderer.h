@@ -47,6 +47,9 @@ public:
     size_t textureBytes() const { return canvas_ ? canvas_->textureBytes() : 0; }
     /// The pixel at (x, y) from the top left of the last frame; transparent outside.
     Rgba pixel(int x, int y) const;
+    /// Finished strokes drawn once and copied (on by default); off, every item is drawn every
+    /// frame, to the same pixels.
+    void setLayers(bool on);
     /// The painter drawing the frames, until the next render of another size.
     SoftPainter& painter() { return *painter_; }
     /// The image drawn into (ARGB8888), valid until the next render of another size.
@@ -61,6 +64,7 @@ private:
     std::unique_ptr<SoftPainter> painter_;
     std::unique_ptr<Canvas> canvas_;
     int threads_ = 0;
+    bool layers_ = true;
     engine::Log* log_ = nullptr;
     engine::FileSource* files_ = nullptr;
     std::string fontPath_;
