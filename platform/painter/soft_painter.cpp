@@ -175,14 +175,16 @@ void SoftPainter::drawImage(PaintTexture* texture, const Rect& source, const Aff
     if (!clipBounds(x0, y0, x1, y1, pad, b)) return;
     c.x0 = b[0], c.y0 = b[1], c.x1 = b[2], c.y1 = b[3];
     c.anchor = std::min(c.x0, std::max(0, static_cast<int>(std::floor(std::max(x0, -1e6f))) - pad));
-    if (c.sampling != Sampling::Exact && keptMinPixels_ > 0) {
+    if (c.sampling != Sampling::Exact && keptSamples_.minPixels > 0 &&
+        (t->opaque || !keptSamples_.opaqueOnly)) {
         // The whole box on the target, as if nothing clipped it.
         bool clipping = std::exchange(clipping_, false);
         int w[4];
         clipBounds(x0, y0, x1, y1, pad, w);
         clipping_ = clipping;
         Rect box{w[0], w[1], w[2] - w[0], w[3] - w[1]};
-        if (static_cast<long long>(box.w) * box.h >= keptMinPixels_) c.kept = keptFor(c, box);
+        if (static_cast<long long>(box.w) * box.h >= keptSamples_.minPixels)
+            c.kept = keptFor(c, box);
     }
     if (c.sampling == Sampling::Exact) {
         c.first = static_cast<int>(columns_.size());

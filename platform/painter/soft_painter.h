@@ -45,11 +45,16 @@ public:
     void setSmoothLines(bool smooth) { smoothLines_ = smooth; }
     void flush() override;
 
-    /// Images sampled at least this many pixels large (0: none) keep their samples once they are
-    /// drawn the same way in two flushes running: a backdrop under the changing parts of an
-    /// animated screen is then sampled once, and each redraw of a part of it is a blend of kept
-    /// pixels (the same pixels).
-    void setKeptSamplesMinPixels(int pixels) { keptMinPixels_ = pixels; }
+    /// Which sampled pictures keep their samples once they are drawn the same way in two flushes
+    /// running: a backdrop under the changing parts of an animated screen is then sampled once,
+    /// and each redraw of a part of it is a blend of kept pixels (the same pixels).
+    struct KeptSamples {
+        int minPixels = 64 * 64;  // 0: none
+        /// Only opaque pictures (backdrops): what lies on them is mostly drawn one texel a pixel
+        /// at the target's size, and a full-size target cannot spare the memory for more.
+        bool opaqueOnly = true;
+    };
+    void setKeptSamples(KeptSamples kept) { keptSamples_ = kept; }
     /// What kept samples may hold: a window's backdrop and the larger pictures on it, at the
     /// desktop's 540 × 960, within the memory every screen must keep to (a full-size target's
     /// backdrop alone would take 8 MiB: there the large pictures are sampled each time).
@@ -85,7 +90,7 @@ private:
     bool clipping_ = false;
     bool smoothLines_ = true;
     Rect clip_{};
-    int keptMinPixels_ = 64 * 64;
+    KeptSamples keptSamples_;
     std::vector<std::unique_ptr<Kept>> kept_;
     size_t keptBytes_ = 0;
     uint64_t flushes_ = 0;

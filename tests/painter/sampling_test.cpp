@@ -137,8 +137,8 @@ TEST(Sampling, KeptSamplesGiveThePixelsOfSamplingAfresh) {
     constexpr int kSize = 160;
     Image kept(kSize, kSize), fresh(kSize, kSize);
     painter::SoftPainter keeping(&kept, 2), sampling(&fresh, 2);
-    keeping.setKeptSamplesMinPixels(1);
-    sampling.setKeptSamplesMinPixels(0);
+    keeping.setKeptSamples({1, false});
+    sampling.setKeptSamples({0, false});
     // Flushes in turn: each clipped (as a changed part is redrawn), the image moved by a
     // fraction of a pixel part way through.
     struct Step {
