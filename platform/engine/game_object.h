@@ -244,6 +244,17 @@ public:
             if (auto* t = dynamic_cast<T*>(c.get()); t && !isGone(*c)) out.push_back(t);
         return out;
     }
+    /// Calls `visit(T&)` for each component of T in order, as getComponents would list them,
+    /// without a list: the UI's walks do this for every object every frame. Components added
+    /// meanwhile are not visited.
+    template <class T, class F>
+    void forEachComponent(F&& visit) const {
+        if (!getComponent<T>()) return;
+        for (size_t i = 0, n = components_.size(); i < n; ++i) {
+            Component* c = components_[i].get();
+            if (auto* t = dynamic_cast<T*>(c); t && !isGone(*c)) visit(*t);
+        }
+    }
     /// Depth first, this object first; inactive children are searched too when asked.
     template <class T>
     T* getComponentInChildren(bool includeInactive = false) const {

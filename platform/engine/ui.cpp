@@ -108,8 +108,9 @@ std::vector<Graphic*> UISystem::hitsAt(Vec2 p) {
     std::vector<Graphic*> hits;
     walk([&](const Node& n) {
         if (n.clip && !inside(*n.clip, p)) return;
-        for (Graphic* g : n.object.getComponents<Graphic>())
-            if (g->enabled() && g->raycastTarget && n.frame.contains(p)) hits.push_back(g);
+        n.object.forEachComponent<Graphic>([&](Graphic& g) {
+            if (g.enabled() && g.raycastTarget && n.frame.contains(p)) hits.push_back(&g);
+        });
     });
     std::reverse(hits.begin(), hits.end());
     return hits;
@@ -130,10 +131,12 @@ GameObject* UISystem::topObjectAt(Vec2 p) {
 
 void UISystem::rebuildLayouts() {
     walk([](const Node& n) {
-        for (LayoutGroup* g : n.object.getComponents<LayoutGroup>())
-            if (g->enabled()) g->rebuild();
-        for (Slider* s : n.object.getComponents<Slider>())
-            if (s->enabled()) s->updateVisuals();
+        n.object.forEachComponent<LayoutGroup>([](LayoutGroup& g) {
+            if (g.enabled()) g.rebuild();
+        });
+        n.object.forEachComponent<Slider>([](Slider& s) {
+            if (s.enabled()) s.updateVisuals();
+        });
     });
 }
 
@@ -189,10 +192,12 @@ void UISystem::updateWidgets(float dt, GameObject* over) {
     Component* pressed = gesture_.press.get();
     Component* selected = selected_.get();
     walk([&](const Node& n) {
-        for (Button* b : n.object.getComponents<Button>())
-            if (b->enabled()) b->updateState(dt, hovered == b, pressed == b, selected == b);
-        for (ScrollRect* s : n.object.getComponents<ScrollRect>())
-            if (s->enabled()) s->step(dt);
+        n.object.forEachComponent<Button>([&](Button& b) {
+            if (b.enabled()) b.updateState(dt, hovered == &b, pressed == &b, selected == &b);
+        });
+        n.object.forEachComponent<ScrollRect>([&](ScrollRect& s) {
+            if (s.enabled()) s.step(dt);
+        });
     });
 }
 
@@ -202,14 +207,14 @@ void UISystem::appendDrawItems(DrawList& list) {
     uint64_t order = 0;
     walk([&](const Node& n) {
         if (n.clip && (n.clip->w <= 0 || n.clip->h <= 0)) return;
-        for (Graphic* g : n.object.getComponents<Graphic>()) {
-            if (!g->enabled()) continue;
+        n.object.forEachComponent<Graphic>([&](Graphic& g) {
+            if (!g.enabled()) return;
             DrawItem item;
-            if (!g->fillDrawItem(n.frame, item)) continue;
+            if (!g.fillDrawItem(n.frame, item)) return;
             bool flat = item.rect.w <= 0 || item.rect.h <= 0;
-            if (flat && item.kind != DrawItem::Kind::Text) continue;
-            item.color = g->drawnColor();
-            if (item.color.a <= 0) continue;
+            if (flat && item.kind != DrawItem::Kind::Text) return;
+            item.color = g.drawnColor();
+            if (item.color.a <= 0) return;
             item.layer = DrawLayer::UI;
             item.key.group = n.canvas.sortingOrder;
             item.key.groupSerial = n.canvas.serial();
@@ -218,7 +223,7 @@ void UISystem::appendDrawItems(DrawList& list) {
             item.clip = n.clip;
             item.source = n.object.name;
             list.items.push_back(std::move(item));
-        }
+        });
     });
 }
 
