@@ -173,7 +173,7 @@ void add(std::pair<int, int>* spans, int& count, int xs, int xe) {
 // many segments overlap there. Only the rim's pixels are measured, each by its least distance to
 // the segments whose outer span holds it (met in those segments' margins, where they leave the
 // solid), and blended once.
-void fillRoundLine(uint32_t* pixels, int pitch, const RoundLine& line, int rx0, int ry0, int rx1,
+void fillRoundLine(const PixelRows& rows, const RoundLine& line, int rx0, int ry0, int rx1,
                    int ry1) {
     const float r = line.radius;
     const bool smooth = line.smooth;
@@ -259,10 +259,10 @@ void fillRoundLine(uint32_t* pixels, int pitch, const RoundLine& line, int rx0, 
     };
     // The rim lies outside the solid spans, so the two are drawn in either order: the solid
     // first, which brings the row's pixels the rim blends over into the cache.
-    auto fillSolid = [&](uint32_t* row, int count) {
+    auto fillSolid = [&](int y, int count) {
         for (int i = 0; i < count; ++i) {
-            std::fill(row + spans[static_cast<size_t>(i)].first,
-                      row + spans[static_cast<size_t>(i)].second, line.color);
+            const auto& [from, to] = spans[static_cast<size_t>(i)];
+            if (from < to) std::fill(rows.at(from, y), rows.at(from, y) + (to - from), line.color);
         }
     };
     for (int y = ry0; y < ry1; ++y) {
@@ -270,7 +270,6 @@ void fillRoundLine(uint32_t* pixels, int pitch, const RoundLine& line, int rx0, 
         const int band = (y - ry0) / kBand;
         const int* first = inBand.data() + bandStart[static_cast<size_t>(band)];
         const int* last = inBand.data() + bandStart[static_cast<size_t>(band) + 1];
-        uint32_t* row = pixels + static_cast<ptrdiff_t>(y) * pitch;
         int solidCount = 0;
         if (!smooth) {
             for (const int* i = first; i != last; ++i) {
@@ -282,7 +281,7 @@ void fillRoundLine(uint32_t* pixels, int pitch, const RoundLine& line, int rx0, 
                 if (il <= ir && pixelSpan(il, ir, is, ie)) add(spans.data(), solidCount, is, ie);
             }
             solidCount = mergeSpans(spans.data(), solidCount);
-            fillSolid(row, solidCount);
+            fillSolid(y, solidCount);
         } else {
             // Each segment's outer span, kept with the segment it came from.
             int outerCount = 0;
@@ -304,7 +303,7 @@ void fillRoundLine(uint32_t* pixels, int pitch, const RoundLine& line, int rx0, 
                 innerSpans[static_cast<size_t>(outerCount++)] = {is, ie};
             }
             solidCount = mergeSpans(spans.data(), solidCount);
-            fillSolid(row, solidCount);
+            fillSolid(y, solidCount);
             // The rim: what the segments' margins (their outer span less their inner one, a
             // pixel or two each side) hold beyond the solid. No rim pixel lies in a segment's
             // inner span, so each is measured by every segment whose outer span holds it; its
@@ -355,7 +354,8 @@ void fillRoundLine(uint32_t* pixels, int pitch, const RoundLine& line, int rx0, 
                     std::clamp(r + 0.5f - std::sqrt(nearest[static_cast<size_t>(x)]), 0.f, 1.f);
                 auto a = static_cast<uint32_t>(v * 256.f);
                 if (a == 0) continue;
-                row[x] = a >= 256 ? line.color : over(scaled(line.color, a), row[x]);
+                uint32_t& pixel = *rows.at(x, y);
+                pixel = a >= 256 ? line.color : over(scaled(line.color, a), pixel);
             }
         }
     }

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "platform/engine/math.h"
+#include "platform/painter/types.h"
 
 namespace painter {
 
@@ -28,10 +29,10 @@ struct RoundLine {
     bool smooth = true;  // antialiased edges; else every pixel whose centre is within
 };
 
-/// Draws the part of the line within rows [ry0, ry1) and columns [rx0, rx1); `pitch` in pixels.
+/// Draws the part of the line within rows [ry0, ry1) and columns [rx0, rx1), which `rows` hold.
 /// The runs are drawn together, so that each pixel of the rim is blended once, by its nearest
 /// segment.
-void fillRoundLine(uint32_t* pixels, int pitch, const RoundLine& line, int rx0, int ry0, int rx1,
+void fillRoundLine(const PixelRows& rows, const RoundLine& line, int rx0, int ry0, int rx1,
                    int ry1);
 
 }  // namespace painter

@@ -266,7 +266,7 @@ void blendRow(uint32_t* dst, const uint32_t* src, int n) {
     copyRow(dst, src, n, 1, Tint{});
 }
 
-void drawImageRows(uint32_t* pixels, int pitch, const ImageRows& c, int y0, int y1) {
+void drawImageRows(const PixelRows& rows, const ImageRows& c, int y0, int y1) {
     const SoftTexture& t = *c.texture;
     const Affine& inv = c.inverse;
     if (c.sampling == Sampling::Exact) {
@@ -279,8 +279,7 @@ void drawImageRows(uint32_t* pixels, int pitch, const ImageRows& c, int y0, int 
         for (int y = y0; y < y1; ++y) {
             int v = static_cast<int>(std::floor(inv.d * (static_cast<float>(y) + 0.5f) + inv.ty));
             if (v < c.source.y || v >= c.source.y + c.source.h) continue;
-            uint32_t* dst =
-                pixels + static_cast<ptrdiff_t>(y - c.originY) * pitch + c.x0 - c.originX;
+            uint32_t* dst = rows.at(c.x0, y);
             if (c.unitColumns) {
                 copyRow(dst + a, t.texel(cols[a], v), b - a, step, c.tint);
                 continue;
@@ -335,10 +334,12 @@ void drawImageRows(uint32_t* pixels, int pitch, const ImageRows& c, int y0, int 
             ib = ia;
         }
         if (ia >= ib) ia = ib = b;
-        uint32_t* row =
-            pixels + static_cast<ptrdiff_t>(y - c.originY) * pitch + c.anchor - c.originX;
+        // Offsets from the anchor: those drawn lie at or past the command's first column.
+        uint32_t* first = rows.at(c.x0, y);
+        const int shift = c.x0 - c.anchor;
         auto put = [&](int x, uint32_t s) {
-            if (s) row[x] = over(white ? s : tinted(s, c.tint), row[x]);
+            uint32_t& pixel = first[x - shift];
+            if (s) pixel = over(white ? s : tinted(s, c.tint), pixel);
         };
         auto pixelsOf = [&](int from, int to) {
             int64_t u = fixed(uf) + du * from, v = fixed(vf) + dv * from;
@@ -347,7 +348,7 @@ void drawImageRows(uint32_t* pixels, int pitch, const ImageRows& c, int y0, int 
                     int end = std::min(ib, to);
 #if defined(TIDEPOOL_PAINTER_SSE2)
                     for (; x < end; ++x, u += du, v += dv) {
-                        bilinearOver(row + x, t, u, v, factors, white);
+                        bilinearOver(first + (x - shift), t, u, v, factors, white);
                     }
 #else
                     for (; x < end; ++x, u += du, v += dv) {

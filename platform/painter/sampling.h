@@ -64,9 +64,6 @@ struct ImageRows {
     /// it is clipped, so that a part redrawn under a clip gets the very pixels of a whole draw.
     int anchor = 0;
     bool unitColumns = true;  // exact copies: the columns step by one texel
-    /// The target pixel that `pixels` starts at: (0, 0) for the target itself, the corner of
-    /// the image's box for the buffer that keeps its samples.
-    int originX = 0, originY = 0;
 };
 
 /// The texture column of each target column in [x0, x1) of an exact copy, -1 outside `source`,
@@ -74,8 +71,9 @@ struct ImageRows {
 bool exactColumns(const engine::Affine& inverse, const Rect& source, int x0, int x1,
                   std::vector<int>& out);
 
-/// Blends the image over the target rows [y0, y1); `pitch` in pixels.
-void drawImageRows(uint32_t* pixels, int pitch, const ImageRows& c, int y0, int y1);
+/// Blends the image over the target rows [y0, y1) of its columns [x0, x1), which `rows` hold (the
+/// target, or the buffer that keeps the samples of the image's box).
+void drawImageRows(const PixelRows& rows, const ImageRows& c, int y0, int y1);
 
 /// Blends `n` premultiplied pixels over `dst`: the same blend as the sampler's, so samples kept
 /// from an image drawn over clear pixels and blended later give the pixels of drawing it again.

@@ -381,9 +381,7 @@ Rect SoftPainter::exactCover(const Command& c) const {
 
 void SoftPainter::runRows(int ry0, int ry1) const {
     // In target coordinates: a layer's image holds only its area.
-    const int pitch = target_->width;
-    uint32_t* pixels =
-        target_->pixels.data() - (static_cast<ptrdiff_t>(bounds_.y) * pitch + bounds_.x);
+    const PixelRows rows{target_->pixels.data(), target_->width, bounds_.x, bounds_.y};
     // Whatever lies under the last command that makes the whole band opaque cannot show: a
     // backdrop hides the clear before it.
     size_t first = 0;
@@ -405,20 +403,19 @@ void SoftPainter::runRows(int ry0, int ry1) const {
             case Command::Kind::Fill: {
                 bool opaque = c.kind == Command::Kind::Clear || (c.color >> 24) == 255;
                 for (int y = y0; y < y1; ++y) {
-                    uint32_t* row = pixels + static_cast<ptrdiff_t>(y) * pitch;
+                    uint32_t* span = rows.at(c.x0, y);
                     if (opaque) {
-                        std::fill(row + c.x0, row + c.x1, c.color);
+                        std::fill(span, span + (c.x1 - c.x0), c.color);
                     } else {
-                        for (int x = c.x0; x < c.x1; ++x) row[x] = over(c.color, row[x]);
+                        for (int x = c.x0; x < c.x1; ++x, ++span) *span = over(c.color, *span);
                     }
                 }
                 break;
             }
             case Command::Kind::Copy:
                 for (int y = y0; y < y1; ++y) {
-                    const uint32_t* from = c.layer->row(y - c.source.y) - c.source.x;
-                    std::copy(from + c.x0, from + c.x1,
-                              pixels + static_cast<ptrdiff_t>(y) * pitch + c.x0);
+                    const uint32_t* from = c.layer->row(y - c.source.y) + (c.x0 - c.source.x);
+                    std::copy(from, from + (c.x1 - c.x0), rows.at(c.x0, y));
                 }
                 break;
             case Command::Kind::Image:
@@ -432,24 +429,22 @@ void SoftPainter::runRows(int ry0, int ry1) const {
                             ImageRows whole{c.texture,  c.source, c.inverse,    c.tint,
                                             c.sampling, box.x,    box.x + box.w};
                             whole.anchor = c.anchor;
-                            whole.originX = box.x, whole.originY = y;
-                            drawImageRows(row, box.w, whole, y, y + 1);
+                            drawImageRows({row, box.w, box.x, y}, whole, y, y + 1);
                             k->rowDone[static_cast<size_t>(y - box.y)] = 1;
                         }
-                        blendRow(pixels + static_cast<ptrdiff_t>(y) * pitch + c.x0,
-                                 row + (c.x0 - box.x), c.x1 - c.x0);
+                        blendRow(rows.at(c.x0, y), row + (c.x0 - box.x), c.x1 - c.x0);
                     }
                     break;
                 }
-                drawImageRows(pixels, pitch,
+                drawImageRows(rows,
                               {c.texture, c.source, c.inverse, c.tint, c.sampling, c.x0, c.x1,
                                columns_.data() + c.first, c.anchor, c.unitColumns},
                               y0, y1);
                 break;
             case Command::Kind::Triangles:
                 for (int i = 0; i + 2 < c.count; i += 3) {
-                    fillTriangle(pixels, pitch, &vertices_[static_cast<size_t>(c.first + i)], c.x0,
-                                 y0, c.x1, y1);
+                    fillTriangle(rows, &vertices_[static_cast<size_t>(c.first + i)], c.x0, y0, c.x1,
+                                 y1);
                 }
                 break;
             case Command::Kind::RoundLine: {
@@ -471,7 +466,7 @@ void SoftPainter::runRows(int ry0, int ry1) const {
                 }
                 if (runs.empty()) break;
                 fillRoundLine(
-                    pixels, pitch,
+                    rows,
                     {runs.data(), static_cast<int>(runs.size()), c.radius, c.color, smoothLines_},
                     lx0, ly0, lx1, ly1);
                 break;

@@ -32,8 +32,7 @@ uint32_t pack(Channels c) {
 
 }  // namespace
 
-void fillTriangle(uint32_t* pixels, int pitch, const Vertex* v, int rx0, int ry0, int rx1,
-                  int ry1) {
+void fillTriangle(const PixelRows& rows, const Vertex* v, int rx0, int ry0, int rx1, int ry1) {
     float ax = v[0].position.x, ay = v[0].position.y;
     float bx = v[1].position.x, by = v[1].position.y;
     float cx = v[2].position.x, cy = v[2].position.y;
@@ -76,20 +75,21 @@ void fillTriangle(uint32_t* pixels, int pitch, const Vertex* v, int rx0, int ry0
         if (xl > xr) continue;
         int xs = std::max(rx0, static_cast<int>(std::ceil(xl - 0.5f)));
         int xe = std::min(rx1, static_cast<int>(std::ceil(xr - 0.5f)));
-        uint32_t* row = pixels + static_cast<ptrdiff_t>(y) * pitch;
+        if (xs >= xe) continue;
+        uint32_t* span = rows.at(xs, y);
         if (opaque) {
-            if (xs < xe) std::fill(row + xs, row + xe, flatColor);
+            std::fill(span, span + (xe - xs), flatColor);
             continue;
         }
         if (flat) {
-            for (int x = xs; x < xe; ++x) row[x] = over(flatColor, row[x]);
+            for (int x = xs; x < xe; ++x, ++span) *span = over(flatColor, *span);
             continue;
         }
-        for (int x = xs; x < xe; ++x) {
+        for (int x = xs; x < xe; ++x, ++span) {
             float px = static_cast<float>(x) + 0.5f - ax, py = yc - ay;
             Channels c{ca.a + dx.a * px + dy.a * py, ca.r + dx.r * px + dy.r * py,
                        ca.g + dx.g * px + dy.g * py, ca.b + dx.b * px + dy.b * py};
-            row[x] = over(pack(c), row[x]);
+            *span = over(pack(c), *span);
         }
     }
 }

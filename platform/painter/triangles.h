@@ -9,7 +9,7 @@
 
 namespace painter {
 
-/// Fills the triangle `v[0..2]` within columns [rx0, rx1) and rows [ry0, ry1); `pitch` in pixels.
-void fillTriangle(uint32_t* pixels, int pitch, const Vertex* v, int rx0, int ry0, int rx1, int ry1);
+/// Fills the triangle `v[0..2]` within columns [rx0, rx1) and rows [ry0, ry1), which `rows` hold.
+void fillTriangle(const PixelRows& rows, const Vertex* v, int rx0, int ry0, int rx1, int ry1);
 
 }  // namespace painter

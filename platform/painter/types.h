@@ -61,4 +61,15 @@ struct Image {
     uint32_t at(int x, int y) const { return row(y)[x]; }
 };
 
+/// The rows being drawn into: the whole target, or a layer that holds a part of it. Pixels are
+/// addressed by their place on the target, and only those the rows hold may be asked for.
+struct PixelRows {
+    uint32_t* pixels = nullptr;
+    int pitch = 0;     // pixels from one row to the next
+    int x = 0, y = 0;  // the target pixel that `pixels` starts at
+    uint32_t* at(int px, int py) const {
+        return pixels + static_cast<ptrdiff_t>(py - y) * pitch + (px - x);
+    }
+};
+
 }  // namespace painter
