@@ -204,6 +204,8 @@ bool SdlBackend::openWindow(const WindowOptions& options, bool software, std::st
         return false;
     }
     if (software) {
+        // This window stays: shown at once, it maps while the painter and the font are made.
+        SDL_ShowWindow(window_);
         software_ = true;
         description_ = "software";
         Vec2 size = screenSize();
