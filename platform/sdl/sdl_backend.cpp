@@ -428,10 +428,13 @@ bool SdlBackend::presentInSoftware(const engine::DrawList& frame) {
     windowSurface_ = window;
     if (lost) changed = {{0, 0, frame_.width, frame_.height}};
     if (changed.empty()) return false;
-    // The painter's frame seen as a surface (no copy), then copied into the window's.
-    SDL_Surface* drawn =
-        SDL_CreateRGBSurfaceWithFormatFrom(frame_.pixels.data(), frame_.width, frame_.height, 32,
-                                           frame_.width * 4, SDL_PIXELFORMAT_ARGB8888);
+    // The painter's frame seen as a surface (no copy), then copied into the window's. The frame
+    // is opaque, so where the window's pixels are the same words without alpha (an X window's
+    // usual format) it is seen as that format, and the copy is a plain one, not a conversion.
+    Uint32 format = window->format->format == SDL_PIXELFORMAT_RGB888 ? SDL_PIXELFORMAT_RGB888
+                                                                     : SDL_PIXELFORMAT_ARGB8888;
+    SDL_Surface* drawn = SDL_CreateRGBSurfaceWithFormatFrom(
+        frame_.pixels.data(), frame_.width, frame_.height, 32, frame_.width * 4, format);
     if (!drawn) return false;
     SDL_SetSurfaceBlendMode(drawn, SDL_BLENDMODE_NONE);
     std::vector<SDL_Rect> rects;
