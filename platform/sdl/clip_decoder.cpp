@@ -204,15 +204,15 @@ bool decodeWav(std::string_view bytes, int rate, Pcm& out, std::string* error) {
     }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) return fail(error, SDL_GetError());
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wav{};
     Uint8* data = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(rw, 1, &spec, &data, &length)) {
+    if (!SDL_LoadWAV_RW(rw, 1, &wav, &data, &length)) {
         return fail(error,
                     std::string("neither Ogg Vorbis nor a WAV file SDL reads: ") + SDL_GetError());
     }
     std::unique_ptr<Uint8, void (*)(Uint8*)> free(data, SDL_FreeWAV);
-    return convert({data, length, spec.format, spec.channels, spec.freq}, rate, out, error);
+    return convert({data, length, wav.format, wav.channels, wav.freq}, rate, out, error);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "shell/data_manager.h"
 #include "shell/loading_timer.h"
 #include "shell/services.h"
+#include "testkit/files.h"
 #include "testkit/recording_opener.h"
 #include "testkit/server_process.h"
 #include "testkit/testkit.h"
@@ -26,14 +27,6 @@ namespace {
 
 const char* kBucket = "catalogue";
 const char* kSelf = "com.tidepool.kids";
-
-// A PNG of one orange pixel.
-const std::string kPng(
-    "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x01\x00\x00"
-    "\x00\x01\x08\x06\x00\x00\x00\x1f\x15\xc4\x89\x00\x00\x00\x0d\x49\x44\x41\x54\x78\x9c\x63"
-    "\xf8\xdf\xc0\xf0\x1f\x00\x06\x80\x02\x7f\x10\x4c\x1b\xe1\x00\x00\x00\x00\x49\x45\x4e\x44"
-    "\xae\x42\x60\x82",
-    70);
 
 json app(int id, const std::string& bundle, int age = 3, const std::string& coppa = "YES",
          bool linked = true) {
@@ -74,7 +67,7 @@ struct LoaderRun {
             root.write(dir + "qel_android_all_apps.json", all);
             root.write(dir + "qel_ostravel_android_more_apps.json", account);
             for (const char* b : {"a", "b", "c", "d", "e", "f"})
-                root.write(dir + "icons/" + b + ".png", kPng);
+                root.write(dir + "icons/" + b + ".png", testkit::kOnePixelPng);
         }
         root.write("probe", "ok");
         root.write("rules.json", c.rules.dump());

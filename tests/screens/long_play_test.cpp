@@ -24,6 +24,7 @@
 #include "shell/parental_gate.h"
 #include "shell/screen_flow.h"
 #include "shell/ui_manager.h"
+#include "testkit/files.h"
 #include "testkit/grown_ups.h"
 #include "testkit/monkey.h"
 #include "testkit/scripted_ads.h"
@@ -37,14 +38,6 @@ namespace {
 
 constexpr uint64_t kSeed = 17;
 const char* kSelf = "com.tidepool.kids";
-
-// A PNG of one orange pixel, for every icon the sample catalogue names (its icons are SVG).
-const std::string kPng(
-    "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x01\x00\x00"
-    "\x00\x01\x08\x06\x00\x00\x00\x1f\x15\xc4\x89\x00\x00\x00\x0d\x49\x44\x41\x54\x78\x9c\x63"
-    "\xf8\xdf\xc0\xf0\x1f\x00\x06\x80\x02\x7f\x10\x4c\x1b\xe1\x00\x00\x00\x00\x49\x45\x4e\x44"
-    "\xae\x42\x60\x82",
-    70);
 
 // Lines the flow may write: the activities still to be built are refused from the menu.
 const std::vector<std::string> kTolerated = {"is not built yet"};
@@ -73,7 +66,8 @@ struct LongPlay : ::testing::Test {
         for (const std::string dir : {"catalogue/", "apps/"}) {
             root.write(dir + "qel_android_all_apps.json", all);
             root.write(dir + "qel_ostravel_android_more_apps.json", account);
-            for (const json& app : apps) root.write(dir + app["Icon"].get<std::string>(), kPng);
+            for (const json& app : apps)
+                root.write(dir + app["Icon"].get<std::string>(), testkit::kOnePixelPng);
         }
         root.write("probe", "ok");
         server = std::make_unique<testkit::ServerProcess>(root.path());
