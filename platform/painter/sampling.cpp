@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 namespace painter {
 
@@ -246,6 +247,72 @@ inline void bilinearOver(uint32_t* dst, const SoftTexture& t, int64_t u, int64_t
     __m128i out = _mm_packus_epi16(overHalf(s, d), zero);
     *dst = static_cast<uint32_t>(_mm_cvtsi128_si32(out));
 }
+
+/// `bilinearOver` for the `n` pixels of a row whose samples all share one texel row pair (an
+/// upright image), from `u` by `du`: the two texel rows are mixed once for the columns the row
+/// reads, then each pixel mixes its two columns. The arithmetic is `bilinearOver`'s, so the
+/// pixels are the same; a scaled picture reads about one texel a pixel, so this halves the work.
+void uprightBilinearOver(uint32_t* dst, int n, const SoftTexture& t, int64_t u, int64_t du,
+                         int64_t v, __m128i factors, bool white) {
+    u -= 0x8000;
+    v -= 0x8000;
+    const int64_t last = u + du * (n - 1);
+    const auto lo = static_cast<int>(std::min(u, last) >> 16);
+    const int count = static_cast<int>(std::max(u, last) >> 16) - lo + 2;
+    // Each texel column mixed down its two rows, four 16-bit channels, ready for the pixels.
+    thread_local std::vector<uint64_t> mixedOf;
+    mixedOf.resize(static_cast<size_t>(count));
+    uint64_t* mixed = mixedOf.data();
+    const auto fy = static_cast<short>((v >> 8) & 0xff);
+    const __m128i wTop = _mm_set1_epi16(static_cast<short>(256 - fy)), wBottom = _mm_set1_epi16(fy);
+    const __m128i zero = _mm_setzero_si128();
+    const uint32_t* top = t.texel(lo, static_cast<int>(v >> 16));
+    const uint32_t* bottom = top + t.stride();
+    auto mix = [&](__m128i a, __m128i b) {
+        return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(a, wTop), _mm_mullo_epi16(b, wBottom)),
+                              8);
+    };
+    int i = 0;
+    for (; i + 2 <= count; i += 2) {
+        __m128i a =
+            _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top + i)), zero);
+        __m128i b =
+            _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(bottom + i)), zero);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(mixed + i), mix(a, b));
+    }
+    if (i < count) {
+        __m128i a = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(top[i])), zero);
+        __m128i b = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(bottom[i])), zero);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(mixed + i), mix(a, b));
+    }
+    // A pixel's sample: its two columns, weighted by where it falls between them.
+    auto sample = [&](int64_t at) {
+        auto fx = static_cast<int>((at >> 8) & 0xff);
+        __m128i w = _mm_cvtsi32_si128((256 - fx) | (fx << 16));
+        w = _mm_shufflelo_epi16(w, 0x50);  // 1 - fx, 1 - fx, fx, fx
+        w = _mm_unpacklo_epi32(w, w);      // 1 - fx for the left texel's lanes, fx the right's
+        __m128i h = _mm_mullo_epi16(
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(mixed + ((at >> 16) - lo))), w);
+        return _mm_srli_epi16(_mm_add_epi16(h, _mm_srli_si128(h, 8)), 8);
+    };
+    auto tint = [&](__m128i s) {
+        return white ? s
+                     : _mm_srli_epi16(
+                           _mm_add_epi16(_mm_mullo_epi16(s, factors), _mm_set1_epi16(128)), 8);
+    };
+    int x = 0;
+    for (; x + 2 <= n; x += 2, u += 2 * du) {
+        __m128i s = tint(_mm_unpacklo_epi64(sample(u), sample(u + du)));
+        auto* d = reinterpret_cast<__m128i*>(dst + x);
+        __m128i under = _mm_unpacklo_epi8(_mm_loadl_epi64(d), zero);
+        _mm_storel_epi64(d, _mm_packus_epi16(overHalf(s, under), zero));
+    }
+    if (x < n) {
+        __m128i under = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(dst[x])), zero);
+        __m128i out = _mm_packus_epi16(overHalf(tint(sample(u)), under), zero);
+        dst[x] = static_cast<uint32_t>(_mm_cvtsi128_si32(out));
+    }
+}
 #else
 /// Bilinear sample where all four texels are known to be inside the texture.
 inline uint32_t sampleInside(const SoftTexture& t, int64_t u, int64_t v) {
@@ -347,6 +414,12 @@ void drawImageRows(const PixelRows& rows, const ImageRows& c, int y0, int y1) {
                 if (x >= ia && x < ib) {
                     int end = std::min(ib, to);
 #if defined(TIDEPOOL_PAINTER_SSE2)
+                    if (dv == 0) {
+                        uprightBilinearOver(first + (x - shift), end - x, t, u, du, v, factors,
+                                            white);
+                        u += du * (end - x);
+                        x = end;
+                    }
                     for (; x < end; ++x, u += du, v += dv) {
                         bilinearOver(first + (x - shift), t, u, v, factors, white);
                     }

@@ -128,6 +128,90 @@ TEST(Sampling, EveryTransformReadsOnlyThePartItDraws) {
     }
 }
 
+// Scaled and turned smooth images give, away from their edges, the bilinear mix of their four
+// nearest texels blended over what was there: a sample taken from the wrong column or row, or
+// mixed with the wrong weights, is off by far more than the rounding allowed here.
+TEST(Sampling, ScaledPicturesMixTheirFourNearestTexels) {
+    constexpr int kSize = 160;
+    constexpr uint32_t kUnder = 0xff1428c8u;
+    const Rect part{3, 2, 61, 47};
+    Image pixels(67, 53);
+    uint32_t seed = 12345;
+    for (uint32_t& p : pixels.pixels) {
+        seed = seed * 1664525u + 1013904223u;
+        // Mostly opaque, as pictures are, with translucent and clear texels among them.
+        uint32_t alpha = (seed >> 29) == 0 ? 0 : (seed >> 29) == 1 ? (seed >> 8) & 0xff : 255;
+        p = (alpha << 24) | (seed & 0xffffffu);
+    }
+    const Transform transforms[] = {
+        {"a tenth smaller", 0, 0.9f, 0.9f},
+        {"a tenth smaller, off the grid", 0, 0.9f, 0.9f, 0.3f, 0.45f},
+        {"squashed", 0, 0.37f, 0.55f, 0.1f, 0.8f},
+        {"magnified", 0, 1.6f, 2.3f, 0.5f, 0},
+        {"smaller, flipped across", 0, -0.9f, 0.9f, 0.2f, 0.1f},
+        {"smaller, flipped upside down", 0, 0.8f, -0.95f},
+        {"smaller, turned", 7, 0.9f, 0.9f},
+    };
+    Image target(kSize, kSize);
+    painter::SoftPainter painter(&target, 2);
+    painter::PaintTexture* t = painter.createTexture(pixels, true);
+    ASSERT_NE(t, nullptr);
+    for (const Transform& tf : transforms) {
+        for (painter::Color tint :
+             {painter::Color{255, 255, 255, 255}, painter::Color{200, 255, 90, 140}}) {
+            painter.clear({0x14, 0x28, 0xc8, 255});
+            Affine m = placed(tf, part, kSize);
+            painter.drawImage(t, part, m, tint);
+            painter.flush();
+            std::string what = std::string(tf.name) + (tint.a == 255 ? "" : ", tinted");
+            Affine inverse = m.inverse();
+            int checked = 0, wrong = 0;
+            for (int y = 0; y < kSize; ++y) {
+                for (int x = 0; x < kSize; ++x) {
+                    engine::Vec2 at =
+                        inverse.apply({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f});
+                    float u = at.x - 0.5f, v = at.y - 0.5f;
+                    int x0 = static_cast<int>(std::floor(u)), y0 = static_cast<int>(std::floor(v));
+                    // Clear of the part's edge by a little, so rounding cannot move it across.
+                    if (x0 < part.x + 1 || y0 < part.y + 1 || x0 + 2 >= part.x + part.w ||
+                        y0 + 2 >= part.y + part.h) {
+                        continue;
+                    }
+                    float fx = u - static_cast<float>(x0), fy = v - static_cast<float>(y0);
+                    // Premultiplied channels a, r, g, b of the mix, then tinted.
+                    float mixed[4] = {};
+                    for (int k = 0; k < 4; ++k) {
+                        int tx = x0 + k % 2, ty = y0 + k / 2;
+                        float w = (k % 2 ? fx : 1 - fx) * (k / 2 ? fy : 1 - fy);
+                        uint32_t p = pixels.row(ty)[tx];
+                        float alpha = static_cast<float>(p >> 24);
+                        mixed[0] += w * alpha;
+                        for (int c = 1; c < 4; ++c)
+                            mixed[c] +=
+                                w * static_cast<float>((p >> (24 - 8 * c)) & 0xff) * alpha / 255;
+                    }
+                    const float tints[4] = {static_cast<float>(tint.a) / 255,
+                                            static_cast<float>(tint.r) * tint.a / (255.f * 255),
+                                            static_cast<float>(tint.g) * tint.a / (255.f * 255),
+                                            static_cast<float>(tint.b) * tint.a / (255.f * 255)};
+                    for (int c = 0; c < 4; ++c) mixed[c] *= tints[c];
+                    uint32_t got = target.row(y)[x];
+                    for (int c = 1; c < 4; ++c) {
+                        float under = static_cast<float>((kUnder >> (24 - 8 * c)) & 0xff);
+                        float expected = mixed[c] + under * (1 - mixed[0] / 255);
+                        float drawn = static_cast<float>((got >> (24 - 8 * c)) & 0xff);
+                        wrong += std::abs(drawn - expected) > 3;
+                    }
+                    ++checked;
+                }
+            }
+            EXPECT_GT(checked, 500) << what;
+            EXPECT_EQ(wrong, 0) << what << ": of " << checked << " pixels";
+        }
+    }
+    painter.destroyTexture(t);
+}
+
 }  // namespace
 
 // Kept samples (a backdrop sampled once and blended again under each changed part) must give the
