@@ -21,17 +21,7 @@ Canvas::LayerMaps Canvas::layerMaps(const engine::DrawList& list, Vec2 target) {
             layerToTarget(list, DrawLayer::Ads, target)};
 }
 
-int Canvas::shrinkFor(const engine::DrawList& list, Vec2 target) {
-    // Pictures are drawn from textures of the size the target shows them at: a window half the
-    // reference size (the desktop's 540 × 960) samples textures of half the art's size, a
-    // quarter of the memory, most of them one texel a pixel.
-    if (!(list.reference.x > 0) || !(list.reference.y > 0)) return 1;
-    float s = std::min(target.x / list.reference.x, target.y / list.reference.y);
-    return s <= 0.25f + 1e-3f ? 4 : s <= 0.5f + 1e-3f ? 2 : 1;
-}
-
 void Canvas::draw(const engine::DrawList& list, Vec2 target) {
-    textures_.setShrink(shrinkFor(list, target));
     painter_.setClip(nullptr);
     clipping_ = false;
     area_ = nullptr;
@@ -168,12 +158,6 @@ std::vector<Rect> Canvas::changes(const engine::DrawList& list, Vec2 target) {
 }
 
 std::vector<Rect> Canvas::drawChanges(const engine::DrawList& list, Vec2 target) {
-    int shrink = shrinkFor(list, target);
-    if (shrink != textures_.shrink()) {
-        // Every picture is drawn again from its new texture.
-        textures_.setShrink(shrink);
-        damage_.invalidate();
-    }
     std::vector<Rect> areas = changes(list, target);
     if (areas.empty()) return areas;
     const LayerMaps maps = layerMaps(list, target);
@@ -300,6 +284,14 @@ void Canvas::setClip(const DrawItem& item, const Affine& toTarget, bool& visible
     clipping_ = true;
 }
 
+float Canvas::pictureScale(const Affine& m, Vec2 topLeft, Vec2 bottomRight, Vec2 pictureSize) {
+    if (!(pictureSize.x > 0) || !(pictureSize.y > 0)) return 1;
+    Vec2 across = m.applyVector({bottomRight.x - topLeft.x, 0});
+    Vec2 down = m.applyVector({0, bottomRight.y - topLeft.y});
+    return std::max(std::hypot(across.x, across.y) / pictureSize.x,
+                    std::hypot(down.x, down.y) / pictureSize.y);
+}
+
 void Canvas::drawQuad(PaintTexture* texture, const Affine& m, Vec2 topLeft, Vec2 bottomRight,
                       bool flipX, bool flipY, engine::Color color, const engine::Rect& uv) {
     if (!texture || texture->width <= 0 || texture->height <= 0) return;
@@ -318,26 +310,53 @@ void Canvas::drawQuad(PaintTexture* texture, const Affine& m, Vec2 topLeft, Vec2
                  flipY ? -sy : sy,
                  flipX ? bottomRight.x + sx * ox : topLeft.x - sx * ox,
                  flipY ? bottomRight.y + sy * oy : topLeft.y - sy * oy};
-    painter_.drawImage(texture, source, m * local, toColor(color));
+    painter_.drawImage(texture, source, snapped(m * local, source), toColor(color));
+}
+
+Affine Canvas::snapped(const Affine& m, const Rect& source) {
+    // Upright and within half a pixel of its texels' size each way, a part is drawn at exactly
+    // one texel a pixel about its centre: a copy, where sampling would blur it for nothing (a
+    // picture of odd size drawn from its half-size texture lands a hair off one). Its pixels
+    // move by a quarter of one at most, inside its box.
+    if (m.b != 0 || m.c != 0) return m;
+    float w = static_cast<float>(source.w), h = static_cast<float>(source.h);
+    if (!(std::abs(std::abs(m.a) * w - w) <= 0.501f) ||
+        !(std::abs(std::abs(m.d) * h - h) <= 0.501f))
+        return m;
+    Vec2 centre =
+        m.apply({static_cast<float>(source.x) + w / 2, static_cast<float>(source.y) + h / 2});
+    Affine out{m.a < 0 ? -1.f : 1.f, 0, 0, m.d < 0 ? -1.f : 1.f, 0, 0};
+    Vec2 moved =
+        out.apply({static_cast<float>(source.x) + w / 2, static_cast<float>(source.y) + h / 2});
+    out.tx = centre.x - moved.x;
+    out.ty = centre.y - moved.y;
+    return out;
 }
 
 void Canvas::drawSprite(const DrawItem& item, const Affine& toTarget) {
     if (!item.sprite) return;
-    TextureCache::Entry tex = textures_.get(*item.sprite);
+    const engine::Sprite& sprite = *item.sprite;
+    Affine m = toTarget * item.transform;
+    Vec2 topLeft, bottomRight;
+    if (item.layer == DrawLayer::World) {
+        // Local units are y up: the texture's top row is the quad's upper edge.
+        engine::Rect lb = sprite.localBounds();
+        topLeft = {lb.x, lb.y + lb.h};
+        bottomRight = {lb.x + lb.w, lb.y};
+    } else {
+        const engine::Rect& r = item.rect;
+        topLeft = {r.x, r.y};
+        bottomRight = {r.x + r.w, r.y + r.h};
+    }
+    // The picture's pixels of the part drawn, as its file or image has them.
+    Vec2 picture{
+        static_cast<float>(sprite.image ? sprite.image->width : sprite.width) * item.uv.w,
+        static_cast<float>(sprite.image ? sprite.image->height : sprite.height) * item.uv.h};
+    TextureCache::Entry tex = textures_.get(sprite, pictureScale(m, topLeft, bottomRight, picture));
     engine::Color color = tex.placeholder ? engine::Color{1, 1, 1, item.color.a} : item.color;
     // The placeholder is a whole checker, whatever part of the sprite was asked for.
     engine::Rect uv = tex.placeholder ? engine::Rect{0, 0, 1, 1} : item.uv;
-    Affine m = toTarget * item.transform;
-    if (item.layer == DrawLayer::World) {
-        // Local units are y up: the texture's top row is the quad's upper edge.
-        engine::Rect lb = item.sprite->localBounds();
-        drawQuad(tex.texture, m, {lb.x, lb.y + lb.h}, {lb.x + lb.w, lb.y}, item.flipX, item.flipY,
-                 color, uv);
-    } else {
-        const engine::Rect& r = item.rect;
-        drawQuad(tex.texture, m, {r.x, r.y}, {r.x + r.w, r.y + r.h}, item.flipX, item.flipY, color,
-                 uv);
-    }
+    drawQuad(tex.texture, m, topLeft, bottomRight, item.flipX, item.flipY, color, uv);
 }
 
 void Canvas::drawRect(const DrawItem& item, const Affine& toTarget) {

@@ -52,9 +52,6 @@ public:
     /// keeps layers; off, every item is drawn every frame (the same pixels, for comparing).
     void setLayers(bool on) { layersOn_ = on; }
 
-    /// The factor textures are made smaller by for `target` (see TextureCache::setShrink).
-    static int shrinkFor(const engine::DrawList& list, engine::Vec2 target);
-
 private:
     using LayerMaps = std::array<engine::Affine, 3>;
     static LayerMaps layerMaps(const engine::DrawList& list, engine::Vec2 target);
@@ -85,6 +82,14 @@ private:
     void drawRect(const engine::DrawItem& item, const engine::Affine& toTarget);
     void drawLine(const engine::DrawItem& item, const engine::Affine& toTarget);
     void drawText(const engine::DrawItem& item, const engine::Affine& toTarget);
+    /// Target pixels a picture pixel where a picture of `pictureSize` pixels fills the local
+    /// rectangle from `topLeft` to `bottomRight` through `m` (the larger of the two directions);
+    /// 1 when its size is not known.
+    static float pictureScale(const engine::Affine& m, engine::Vec2 topLeft,
+                              engine::Vec2 bottomRight, engine::Vec2 pictureSize);
+    /// `m` (texels of `source` to the target) at exactly one texel a pixel where it is upright
+    /// and within half a pixel of that each way.
+    static engine::Affine snapped(const engine::Affine& m, const Rect& source);
     /// The part `uv` (normalised, origin top left) of a texture on the local rectangle from
     /// `topLeft` to `bottomRight` (as seen on the texture), through `m`.
     void drawQuad(PaintTexture* texture, const engine::Affine& m, engine::Vec2 topLeft,

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <utility>
 #include <vector>
 
@@ -63,15 +64,15 @@ TextureCache::~TextureCache() {
 }
 
 void TextureCache::dropAll() {
-    for (auto& [_, c] : byPath_) {
-        if (c.entry.texture != placeholder_) painter_.destroyTexture(c.entry.texture);
+    for (auto& [_, levels] : byPath_) {
+        for (const Cached& c : levels) drop(c);
     }
     for (auto& [_, g] : byMask_) {
         if (g.entry.texture != white_ && g.entry.texture != placeholder_)
             painter_.destroyTexture(g.entry.texture);
     }
     for (auto& [_, i] : byImage_) {
-        if (i.cached.entry.texture != placeholder_) painter_.destroyTexture(i.cached.entry.texture);
+        for (const Cached& c : i.levels) drop(c);
     }
     byPath_.clear();
     byMask_.clear();
@@ -80,17 +81,18 @@ void TextureCache::dropAll() {
     freed_ = true;
 }
 
-void TextureCache::setShrink(int factor) {
-    factor = factor >= 4 ? 4 : factor >= 2 ? 2 : 1;
-    if (factor == shrink_) return;
-    dropAll();
-    shrink_ = factor;
+int TextureCache::shrinkFor(float scale) {
+    // A little over a half is still a half: layouts land a hair off their exact sizes.
+    int factor = 1;
+    while (factor < 1 << (kLevels - 1) && scale * static_cast<float>(factor * 2) <= 1.001f)
+        factor *= 2;
+    return factor;
 }
 
-PaintTexture* TextureCache::make(Image image) {
+PaintTexture* TextureCache::make(Image image, int factor) {
     // A picture barely larger than the factor keeps its texels: it is a shape, not art.
-    if (shrink_ > 1 && image.width >= 4 * shrink_ && image.height >= 4 * shrink_)
-        image = shrunk(image, shrink_);
+    if (factor > 1 && image.width >= 4 * factor && image.height >= 4 * factor)
+        image = shrunk(image, factor);
     return painter_.createTexture(std::move(image), true);
 }
 
@@ -109,13 +111,13 @@ PaintTexture* TextureCache::placeholder() {
     return placeholder_;
 }
 
-TextureCache::Entry TextureCache::load(const engine::Sprite& sprite) {
+TextureCache::Entry TextureCache::load(const engine::Sprite& sprite, int factor) {
     engine::FileRead file = files_->read(sprite.path, kMaxFileBytes);
     std::string why = file.reason;
     Image s;
     PaintTexture* t = nullptr;
     if (file.ok() && decodePng(file.bytes, s, &why)) {
-        t = make(std::move(s));
+        t = make(std::move(s), factor);
         if (!t) why = "no texture";
     }
     if (t) return {t, false};
@@ -124,11 +126,12 @@ TextureCache::Entry TextureCache::load(const engine::Sprite& sprite) {
     return {placeholder(), true};
 }
 
-TextureCache::Entry TextureCache::fromImage(const engine::Sprite& sprite) {
+TextureCache::Entry TextureCache::fromImage(const engine::Sprite& sprite, int level) {
     const engine::Pixels& image = *sprite.image;
-    if (auto it = byImage_.find(&image); it != byImage_.end()) {
-        it->second.cached.lastFrame = frame_;
-        return it->second.cached.entry;
+    auto it = byImage_.find(&image);
+    if (it != byImage_.end() && it->second.levels[level].entry.texture) {
+        it->second.levels[level].lastFrame = frame_;
+        return it->second.levels[level].entry;
     }
     PaintTexture* t = nullptr;
     bool whole = image.width > 0 && image.height > 0 &&
@@ -140,7 +143,7 @@ TextureCache::Entry TextureCache::fromImage(const engine::Sprite& sprite) {
             p = (uint32_t{in[3]} << 24) | (uint32_t{in[0]} << 16) | (uint32_t{in[1]} << 8) | in[2];
             in += 4;
         }
-        t = make(std::move(s));
+        t = make(std::move(s), 1 << level);
     }
     Entry e{t, false};
     size_t size = 0;
@@ -151,7 +154,9 @@ TextureCache::Entry TextureCache::fromImage(const engine::Sprite& sprite) {
                            " cannot be drawn from its image (no pixels); drawing a placeholder");
         e = {placeholder(), true};
     }
-    byImage_[&image] = {sprite.image, {e, size, frame_}};
+    FromImage& held = byImage_[&image];
+    held.image = sprite.image;
+    held.levels[level] = {e, size, frame_};
     bytes_ += size;
     made_ = true;
     // Room is made at once, not at the end of the frame: a screen that changes its pictures
@@ -177,24 +182,27 @@ TextureCache::Entry TextureCache::fromAlpha(const engine::Sprite& sprite) {
             s.row(y)[x] = (uint32_t{mask->at(x, y)} << 24) | 0xffffffu;
         }
     }
-    Entry e{make(std::move(s)), false};
+    // Masks are shapes (a particle, a glow): they keep their texels.
+    Entry e{make(std::move(s), 1), false};
     if (!e.texture) e = {placeholder(), true};
     byMask_[mask] = {sprite.alpha, e};
     return e;
 }
 
-TextureCache::Entry TextureCache::get(const engine::Sprite& sprite) {
+TextureCache::Entry TextureCache::get(const engine::Sprite& sprite, float scale) {
     // The asset loader has already reported a missing file once.
     if (sprite.placeholder) return {placeholder(), true};
-    if (sprite.image) return fromImage(sprite);
+    int level = std::countr_zero(static_cast<unsigned>(shrinkFor(scale)));
+    if (sprite.image) return fromImage(sprite, level);
     if (sprite.path.empty()) return fromAlpha(sprite);
-    if (auto it = byPath_.find(sprite.path); it != byPath_.end()) {
-        it->second.lastFrame = frame_;
-        return it->second.entry;
+    Levels& levels = byPath_[sprite.path];
+    if (Cached& c = levels[level]; c.entry.texture) {
+        c.lastFrame = frame_;
+        return c.entry;
     }
-    Entry e = load(sprite);
+    Entry e = load(sprite, 1 << level);
     size_t size = e.placeholder ? 0 : e.texture->bytes;
-    byPath_[sprite.path] = {e, size, frame_};
+    levels[level] = {e, size, frame_};
     bytes_ += size;
     made_ = true;
     evictOverBudget();
@@ -202,7 +210,8 @@ TextureCache::Entry TextureCache::get(const engine::Sprite& sprite) {
 }
 
 void TextureCache::drop(const Cached& c) {
-    if (c.entry.texture != placeholder_) painter_.destroyTexture(c.entry.texture);
+    if (c.entry.texture && c.entry.texture != placeholder_)
+        painter_.destroyTexture(c.entry.texture);
     bytes_ -= c.bytes;
     freed_ = freed_ || c.bytes > 0;
 }
@@ -211,38 +220,39 @@ void TextureCache::evictOverBudget() {
     if (bytes_ <= kBudgetBytes) return;
     // Both kinds by the frame they were last drawn in; an image's texture is made again from the
     // pixels its sprite holds when it is drawn next.
+    // Each level goes on its own; a picture with no level left is forgotten.
     struct Old {
         uint64_t lastFrame;
-        const std::string* path;
-        const engine::Pixels* image;
+        Cached* cached;
     };
     std::vector<Old> old;
-    for (auto& [path, c] : byPath_)
-        if (c.lastFrame < frame_ && c.bytes > 0) old.push_back({c.lastFrame, &path, nullptr});
-    for (auto& [image, i] : byImage_)
-        if (i.cached.lastFrame < frame_ && i.cached.bytes > 0)
-            old.push_back({i.cached.lastFrame, nullptr, image});
+    auto consider = [&](Levels& levels) {
+        for (Cached& c : levels)
+            if (c.entry.texture && c.lastFrame < frame_ && c.bytes > 0)
+                old.push_back({c.lastFrame, &c});
+    };
+    for (auto& [_, levels] : byPath_) consider(levels);
+    for (auto& [_, i] : byImage_) consider(i.levels);
     std::sort(old.begin(), old.end(),
               [](const Old& a, const Old& b) { return a.lastFrame < b.lastFrame; });
     for (const Old& o : old) {
         if (bytes_ <= kBudgetBytes) break;
-        if (o.path) {
-            auto it = byPath_.find(*o.path);
-            drop(it->second);
-            byPath_.erase(it);
-        } else {
-            auto it = byImage_.find(o.image);
-            drop(it->second.cached);
-            byImage_.erase(it);
-        }
+        drop(*o.cached);
+        *o.cached = {};
     }
+    auto none = [](const Levels& levels) {
+        return std::none_of(levels.begin(), levels.end(),
+                            [](const Cached& c) { return c.entry.texture != nullptr; });
+    };
+    std::erase_if(byPath_, [&](const auto& kv) { return none(kv.second); });
+    std::erase_if(byImage_, [&](const auto& kv) { return none(kv.second.levels); });
 }
 
 void TextureCache::endFrame() {
     // An image no sprite holds any more (its sprite was replaced) is never drawn again.
     std::erase_if(byImage_, [&](const auto& kv) {
         if (kv.second.image.use_count() > 1) return false;
-        drop(kv.second.cached);
+        for (const Cached& c : kv.second.levels) drop(c);
         return true;
     });
     evictOverBudget();

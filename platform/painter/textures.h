@@ -1,11 +1,14 @@
 // Sprite textures by file or by downloaded image, made once per renderer and kept within a memory
 // budget: whenever a new texture takes the cache over it, the textures drawn least recently go
-// first (never one drawn in the frame under way), and an image's texture goes at the end of the
-// first frame in which no sprite holds the image any more. A file that
-// cannot be read draws as a magenta and white checker, reported once; a sprite made in code
-// draws its alpha in white.
+// first (never one drawn in the frame under way), and an image's textures go at the end of the
+// first frame in which no sprite holds the image any more. A picture drawn small is drawn from a
+// texture made two, four or eight times smaller, the one nearest its size on the target that
+// still has a texel for every pixel: the drawing decides, so the same draw always reads the same
+// texels. A file that cannot be read draws as a magenta and white checker, reported once; a
+// sprite made in code draws its alpha in white.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -34,18 +37,17 @@ public:
         PaintTexture* texture = nullptr;
         bool placeholder = false;  // drawn untinted, so it stays visible whatever the tint
     };
-    /// The texture to draw `sprite` with; never empty. Valid until the end of this frame.
-    Entry get(const engine::Sprite& sprite);
+    /// The texture to draw `sprite` with where it shows `scale` target pixels a picture pixel
+    /// (the larger of its two directions); never empty. Valid until the end of this frame.
+    Entry get(const engine::Sprite& sprite, float scale = 1);
+    /// The factor a picture's texture is made smaller by where it is drawn at `scale`: the
+    /// largest of 1, 2, 4 and 8 that leaves it a texel a pixel or more.
+    static int shrinkFor(float scale);
     /// Sprite files are read through `files` from now on (it must outlive the cache); by default
     /// from the local file system.
     void setFiles(engine::FileSource* files) { files_ = files ? files : &localFiles_; }
     /// Call once the frame is drawn: frees what is over the budget.
     void endFrame();
-    /// Smooth textures are made `factor` (1, 2 or 4) times smaller than their pictures from now
-    /// on, for a target that shows the art at that fraction of its size or less; the textures
-    /// made at another factor go.
-    void setShrink(int factor);
-    int shrink() const { return shrink_; }
     /// Bytes of file and image textures held now.
     size_t bytes() const { return bytes_; }
     /// Within resident memory of 60 MiB on any screen, beside the frame (8 MiB at 1080 × 1920)
@@ -54,12 +56,14 @@ public:
     static constexpr size_t kBudgetBytes = 32u << 20;
 
 private:
+    /// Factors 1, 2, 4 and 8: level k is made 2^k times smaller.
+    static constexpr int kLevels = 4;
     PaintTexture* placeholder();
-    /// A smooth texture of `image`, shrunk by the factor in force.
-    PaintTexture* make(Image image);
+    /// A smooth texture of `image`, made `factor` times smaller.
+    PaintTexture* make(Image image, int factor);
     void dropAll();
-    Entry load(const engine::Sprite& sprite);
-    Entry fromImage(const engine::Sprite& sprite);
+    Entry load(const engine::Sprite& sprite, int factor);
+    Entry fromImage(const engine::Sprite& sprite, int level);
     Entry fromAlpha(const engine::Sprite& sprite);
 
     Painter& painter_;
@@ -77,15 +81,16 @@ private:
     /// Frees the least recently drawn textures until the cache is within its budget or only
     /// textures drawn in this frame are left.
     void evictOverBudget();
-    std::unordered_map<std::string, Cached> byPath_;
-    // Holding the image keeps its address from being reused for another while its texture lives.
+    /// A picture's textures by level; a level not made has no texture.
+    using Levels = std::array<Cached, kLevels>;
+    std::unordered_map<std::string, Levels> byPath_;
+    // Holding the image keeps its address from being reused for another while its textures live.
     struct FromImage {
         std::shared_ptr<const engine::Pixels> image;
-        Cached cached;
+        Levels levels;
     };
     std::unordered_map<const engine::Pixels*, FromImage> byImage_;
     size_t bytes_ = 0;
-    int shrink_ = 1;
     uint64_t frame_ = 1;
     bool made_ = false, freed_ = false;  // in the frame under way
     // Held so a replaced mask's address is not reused for another while its texture lives.

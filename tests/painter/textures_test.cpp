@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -237,31 +238,74 @@ TEST(Textures, ShrinkingAveragesEachBlockWeightedByItsAlpha) {
     }
 }
 
-TEST(Textures, ATargetHalfTheReferenceSizeDrawsFromTexturesAQuarterTheSize) {
-    // The sprite keeps its size on the screen; only its texture is smaller, and a change of the
-    // factor makes the textures again.
+TEST(Textures, APictureDrawnSmallIsDrawnFromATextureOfItsSize) {
+    // The sprite keeps its size on the screen; only its texture is smaller, one for each size it
+    // is drawn at, each going on its own.
+    struct Case {
+        float scale;
+        int factor;
+    };
+    const Case cases[] = {{2, 1},    {1, 1},     {0.6f, 1},  {0.5f, 2},   {0.5004f, 2},
+                          {0.3f, 2}, {0.25f, 4}, {0.13f, 4}, {0.125f, 8}, {0.01f, 8}};
+    for (const Case& c : cases)
+        EXPECT_EQ(painter::TextureCache::shrinkFor(c.scale), c.factor) << "at " << c.scale;
+
     Pictures pictures(1, 200);
     Image target(64, 64);
     SoftPainter soft(&target, 1);
     painter::Diagnostics diagnostics;
     painter::TextureCache cache(soft, diagnostics);
-    painter::TextureCache::Entry whole = cache.get(pictures.sprites[0]);
-    size_t wholeBytes = cache.bytes();
-    EXPECT_EQ(whole.texture->width, 200);
-    cache.setShrink(2);
-    EXPECT_EQ(cache.bytes(), 0u) << "the textures of the old factor went";
-    painter::TextureCache::Entry half = cache.get(pictures.sprites[0]);
+    painter::TextureCache::Entry half = cache.get(pictures.sprites[0], 0.5f);
     EXPECT_EQ(half.texture->width, 100);
     EXPECT_EQ(half.texture->height, 100);
-    EXPECT_LT(cache.bytes(), wholeBytes / 3) << "texels a quarter, beside their row runs";
-    cache.endFrame();
+    size_t halfBytes = cache.bytes();
+    painter::TextureCache::Entry whole = cache.get(pictures.sprites[0], 1);
+    EXPECT_EQ(whole.texture->width, 200);
+    EXPECT_LT(halfBytes * 3, cache.bytes() - halfBytes) << "texels a quarter, beside their runs";
+    EXPECT_EQ(cache.get(pictures.sprites[0], 0.4f).texture, half.texture);
+    EXPECT_EQ(cache.get(pictures.sprites[0], 0.1f).texture->width, 25);
+}
 
+TEST(Textures, APictureOfOddSizeDrawnAtHalfIsACopyOfItsHalfSizeTexture) {
+    // 2 × 2 blocks of one colour each, so that each texel of the half-size texture is its block's
+    // colour: copied, every block shows as exactly one pixel; sampled, they would blend.
+    constexpr int kSide = 75;
+    testkit::TempDir dir{"tidepool-odd-picture"};
+    auto colour = [](int bx, int by) {
+        return 0xff000040u | static_cast<uint32_t>(bx * 6) << 16 |
+               static_cast<uint32_t>(by * 6) << 8;
+    };
+    Image image(kSide, kSide);
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) image.row(y)[x] = colour(x / 2, y / 2);
+    std::vector<uint32_t> blocks;
+    for (int by = 0; by < (kSide + 1) / 2; ++by)
+        for (int bx = 0; bx < (kSide + 1) / 2; ++bx) blocks.push_back(colour(bx, by));
+    engine::Sprite sprite;
+    sprite.name = "test/odd";
+    sprite.path = dir.file("odd.png");
+    sprite.width = sprite.height = kSide;
+    std::string error;
+    ASSERT_TRUE(painter::writePngAtomically(image, sprite.path, &error)) << error;
+
+    Image target(540, 960);
+    SoftPainter soft(&target, 2);
+    painter::Canvas canvas(soft);
     engine::DrawList list;
-    EXPECT_EQ(painter::Canvas::shrinkFor(list, {1080, 1920}), 1);
-    EXPECT_EQ(painter::Canvas::shrinkFor(list, {700, 1244}), 1);
-    EXPECT_EQ(painter::Canvas::shrinkFor(list, {540, 960}), 2);
-    EXPECT_EQ(painter::Canvas::shrinkFor(list, {540, 1920}), 2) << "the smaller side decides";
-    EXPECT_EQ(painter::Canvas::shrinkFor(list, {270, 480}), 4);
+    list.background = engine::Color::black();
+    engine::DrawItem item;
+    item.layer = engine::DrawLayer::UI;
+    item.sprite = &sprite;
+    for (float x : {200.f, 201.3f, 202.7f}) {
+        item.rect = {x, 300.4f, kSide, kSide};  // reference units: half a pixel each on the target
+        list.items = {item};
+        canvas.draw(list, {540, 960});
+        std::map<uint32_t, int> seen;
+        for (uint32_t p : target.pixels)
+            if (p != 0xff000000u) ++seen[p];
+        EXPECT_EQ(seen.size(), blocks.size()) << "at " << x;
+        for (uint32_t b : blocks) EXPECT_EQ(seen[b], 1) << std::hex << b << " at " << x;
+    }
 }
 
 }  // namespace
