@@ -21,7 +21,15 @@ Canvas::LayerMaps Canvas::layerMaps(const engine::DrawList& list, Vec2 target) {
             layerToTarget(list, DrawLayer::Ads, target)};
 }
 
+bool Canvas::useBase(const engine::DrawList& list, Vec2 target) {
+    // Art at its own size shows at the UI layer's scale (the world's view has the same).
+    float was = textures_.base();
+    textures_.setBase(layerToTarget(list, DrawLayer::UI, target).a);
+    return textures_.base() != was;
+}
+
 void Canvas::draw(const engine::DrawList& list, Vec2 target) {
+    useBase(list, target);
     painter_.setClip(nullptr);
     clipping_ = false;
     area_ = nullptr;
@@ -158,6 +166,8 @@ std::vector<Rect> Canvas::changes(const engine::DrawList& list, Vec2 target) {
 }
 
 std::vector<Rect> Canvas::drawChanges(const engine::DrawList& list, Vec2 target) {
+    // Every picture is drawn again from its new texture.
+    if (useBase(list, target)) damage_.invalidate();
     std::vector<Rect> areas = changes(list, target);
     if (areas.empty()) return areas;
     const LayerMaps maps = layerMaps(list, target);

@@ -54,6 +54,8 @@ public:
 
 private:
     using LayerMaps = std::array<engine::Affine, 3>;
+    /// Gives the texture cache the scale `target` shows the art at; true when it changed.
+    bool useBase(const engine::DrawList& list, engine::Vec2 target);
     static LayerMaps layerMaps(const engine::DrawList& list, engine::Vec2 target);
     void drawItem(const engine::DrawItem& item, const engine::Affine& toTarget);
     /// Items [from, to) that reach `within`.

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -54,6 +54,76 @@ Image shrunk(const Image& image, int factor) {
     return out;
 }
 
+Image resampled(const Image& image, int width, int height) {
+    if (image.empty() || width <= 0 || height <= 0) return image;
+    width = std::min(width, image.width);
+    height = std::min(height, image.height);
+    // Each output column's source pixels and the share of each inside its area.
+    struct Share {
+        int from, to;       // source pixels [from, to)
+        float first, last;  // the shares of the first and the last of them; the rest count whole
+    };
+    auto shares = [](int source, int out) {
+        std::vector<Share> list(static_cast<size_t>(out));
+        double step = static_cast<double>(source) / out;
+        for (int i = 0; i < out; ++i) {
+            double a = i * step, b = (i + 1) * step;
+            int from = static_cast<int>(a), to = std::min(source, static_cast<int>(std::ceil(b)));
+            float first = static_cast<float>(std::min(b, from + 1.0) - a);
+            float last = to - 1 > from ? static_cast<float>(b - (to - 1)) : first;
+            list[static_cast<size_t>(i)] = {from, to, first, last};
+        }
+        return list;
+    };
+    auto weight = [](const Share& s, int at) {
+        return at == s.from ? s.first : at == s.to - 1 ? s.last : 1.f;
+    };
+    const std::vector<Share> across = shares(image.width, width),
+                             down = shares(image.height, height);
+    Image out(width, height);
+    // One output row's source rows summed, each pixel's channels premultiplied by its alpha.
+    std::vector<float> sums(static_cast<size_t>(image.width) * 4);
+    for (int y = 0; y < height; ++y) {
+        std::fill(sums.begin(), sums.end(), 0.f);
+        const Share& rows = down[static_cast<size_t>(y)];
+        float area = 0;
+        for (int sy = rows.from; sy < rows.to; ++sy) {
+            float wy = weight(rows, sy);
+            area += wy;
+            const uint32_t* row = image.row(sy);
+            for (int sx = 0; sx < image.width; ++sx) {
+                uint32_t p = row[sx];
+                float a = static_cast<float>(p >> 24) * wy;
+                float* s = &sums[static_cast<size_t>(sx) * 4];
+                s[0] += a;
+                s[1] += static_cast<float>((p >> 16) & 0xff) * a;
+                s[2] += static_cast<float>((p >> 8) & 0xff) * a;
+                s[3] += static_cast<float>(p & 0xff) * a;
+            }
+        }
+        for (int x = 0; x < width; ++x) {
+            const Share& cols = across[static_cast<size_t>(x)];
+            float a = 0, r = 0, g = 0, b = 0, cover = 0;
+            for (int sx = cols.from; sx < cols.to; ++sx) {
+                float wx = weight(cols, sx);
+                cover += wx;
+                const float* s = &sums[static_cast<size_t>(sx) * 4];
+                a += s[0] * wx, r += s[1] * wx, g += s[2] * wx, b += s[3] * wx;
+            }
+            uint32_t& q = out.row(y)[x];
+            if (!(a > 0)) {
+                q = 0;
+                continue;
+            }
+            auto byte = [](float v) {
+                return static_cast<uint32_t>(std::clamp(std::lround(v), 0L, 255L));
+            };
+            q = byte(a / (cover * area)) << 24 | byte(r / a) << 16 | byte(g / a) << 8 | byte(b / a);
+        }
+    }
+    return out;
+}
+
 TextureCache::TextureCache(Painter& painter, Diagnostics& diagnostics)
     : painter_(painter), diagnostics_(diagnostics) {}
 
@@ -81,18 +151,42 @@ void TextureCache::dropAll() {
     freed_ = true;
 }
 
-int TextureCache::shrinkFor(float scale) {
-    // A little over a half is still a half: layouts land a hair off their exact sizes.
-    int factor = 1;
-    while (factor < 1 << (kLevels - 1) && scale * static_cast<float>(factor * 2) <= 1.001f)
-        factor *= 2;
-    return factor;
+void TextureCache::setBase(float base) {
+    base = base > 0 && base < 0.999f ? base : 1;
+    if (base == base_) return;
+    dropAll();
+    base_ = base;
 }
 
-PaintTexture* TextureCache::make(Image image, int factor) {
-    // A picture barely larger than the factor keeps its texels: it is a shape, not art.
-    if (factor > 1 && image.width >= 4 * factor && image.height >= 4 * factor)
-        image = shrunk(image, factor);
+float TextureCache::levelScale(int level) const {
+    if (level == 0) return 1;
+    float first = base_ < 1 ? base_ : 0.5f;
+    return first / static_cast<float>(1 << (level - 1));
+}
+
+int TextureCache::levelFor(float scale) const {
+    // A little over a level is still that level: layouts land a hair off their exact sizes.
+    int level = 0;
+    while (level + 1 < kLevels && scale <= levelScale(level + 1) * 1.001f) ++level;
+    return level;
+}
+
+PaintTexture* TextureCache::make(Image image, float scale) {
+    // A picture barely larger than the reduction keeps its texels: it is a shape, not art.
+    float texels = 4 / scale;
+    if (scale < 1 && static_cast<float>(image.width) >= texels &&
+        static_cast<float>(image.height) >= texels) {
+        float factor = 1 / scale;
+        if (std::abs(factor - std::round(factor)) < 1e-4f) {
+            image = shrunk(image, static_cast<int>(std::lround(factor)));
+        } else {
+            auto side = [&](int n) {
+                return std::clamp(static_cast<int>(std::lround(static_cast<float>(n) * scale)), 1,
+                                  n);
+            };
+            image = resampled(image, side(image.width), side(image.height));
+        }
+    }
     return painter_.createTexture(std::move(image), true);
 }
 
@@ -111,13 +205,13 @@ PaintTexture* TextureCache::placeholder() {
     return placeholder_;
 }
 
-TextureCache::Entry TextureCache::load(const engine::Sprite& sprite, int factor) {
+TextureCache::Entry TextureCache::load(const engine::Sprite& sprite, float scale) {
     engine::FileRead file = files_->read(sprite.path, kMaxFileBytes);
     std::string why = file.reason;
     Image s;
     PaintTexture* t = nullptr;
     if (file.ok() && decodePng(file.bytes, s, &why)) {
-        t = make(std::move(s), factor);
+        t = make(std::move(s), scale);
         if (!t) why = "no texture";
     }
     if (t) return {t, false};
@@ -143,7 +237,7 @@ TextureCache::Entry TextureCache::fromImage(const engine::Sprite& sprite, int le
             p = (uint32_t{in[3]} << 24) | (uint32_t{in[0]} << 16) | (uint32_t{in[1]} << 8) | in[2];
             in += 4;
         }
-        t = make(std::move(s), 1 << level);
+        t = make(std::move(s), levelScale(level));
     }
     Entry e{t, false};
     size_t size = 0;
@@ -192,7 +286,7 @@ TextureCache::Entry TextureCache::fromAlpha(const engine::Sprite& sprite) {
 TextureCache::Entry TextureCache::get(const engine::Sprite& sprite, float scale) {
     // The asset loader has already reported a missing file once.
     if (sprite.placeholder) return {placeholder(), true};
-    int level = std::countr_zero(static_cast<unsigned>(shrinkFor(scale)));
+    int level = levelFor(scale);
     if (sprite.image) return fromImage(sprite, level);
     if (sprite.path.empty()) return fromAlpha(sprite);
     Levels& levels = byPath_[sprite.path];
@@ -200,7 +294,7 @@ TextureCache::Entry TextureCache::get(const engine::Sprite& sprite, float scale)
         c.lastFrame = frame_;
         return c.entry;
     }
-    Entry e = load(sprite, 1 << level);
+    Entry e = load(sprite, levelScale(level));
     size_t size = e.placeholder ? 0 : e.texture->bytes;
     levels[level] = {e, size, frame_};
     bytes_ += size;

@@ -1,10 +1,10 @@
 // Sprite textures by file or by downloaded image, made once per renderer and kept within a memory
 // budget: whenever a new texture takes the cache over it, the textures drawn least recently go
 // first (never one drawn in the frame under way), and an image's textures go at the end of the
-// first frame in which no sprite holds the image any more. A picture drawn small is drawn from a
-// texture made two, four or eight times smaller, the one nearest its size on the target that
-// still has a texel for every pixel: the drawing decides, so the same draw always reads the same
-// texels. A file that cannot be read draws as a magenta and white checker, reported once; a
+// first frame in which no sprite holds the image any more. A picture is drawn from a texture made
+// at the scale the target shows art at its own size (the base), or at a half, a quarter or an
+// eighth of that, the smallest that still has a texel for every pixel it is drawn on, or else at
+// its own size: the draw decides, so the same draw always reads the same texels. A file that cannot be read draws as a magenta and white checker, reported once; a
 // sprite made in code draws its alpha in white.
 #pragma once
 
@@ -25,6 +25,11 @@ namespace painter {
 /// blocks cut by the right and bottom edges average the pixels they have.
 Image shrunk(const Image& image, int factor);
 
+/// `image` (straight alpha) made `width` × `height` (no larger than it): each texel is the
+/// average of the area it stands for, the pixels cut by that area's edges in the share they lie
+/// inside, its colour weighted by alpha as `shrunk` does.
+Image resampled(const Image& image, int width, int height);
+
 class TextureCache {
 public:
     /// Textures are made by `painter`, which must outlive the cache.
@@ -40,9 +45,15 @@ public:
     /// The texture to draw `sprite` with where it shows `scale` target pixels a picture pixel
     /// (the larger of its two directions); never empty. Valid until the end of this frame.
     Entry get(const engine::Sprite& sprite, float scale = 1);
-    /// The factor a picture's texture is made smaller by where it is drawn at `scale`: the
-    /// largest of 1, 2, 4 and 8 that leaves it a texel a pixel or more.
-    static int shrinkFor(float scale);
+    /// The scale the target shows the art at when drawn at its own size (its size over the
+    /// reference's, 1 at most) from now on: pictures are made at that scale, a half, a quarter
+    /// and an eighth of it, so that art at its own size is copied. The textures made for
+    /// another scale go.
+    void setBase(float base);
+    float base() const { return base_; }
+    /// The scale of the texture a picture drawn at `scale` is drawn from: the smallest of the
+    /// picture's own, the base's and its halves that still gives a texel a pixel or more.
+    float textureScale(float scale) const { return levelScale(levelFor(scale)); }
     /// Sprite files are read through `files` from now on (it must outlive the cache); by default
     /// from the local file system.
     void setFiles(engine::FileSource* files) { files_ = files ? files : &localFiles_; }
@@ -56,13 +67,16 @@ public:
     static constexpr size_t kBudgetBytes = 32u << 20;
 
 private:
-    /// Factors 1, 2, 4 and 8: level k is made 2^k times smaller.
-    static constexpr int kLevels = 4;
+    /// The picture's own size, then the base scale and its half, quarter and eighth; at a base of
+    /// 1, a half down to a sixteenth.
+    static constexpr int kLevels = 5;
+    int levelFor(float scale) const;
+    float levelScale(int level) const;
     PaintTexture* placeholder();
-    /// A smooth texture of `image`, made `factor` times smaller.
-    PaintTexture* make(Image image, int factor);
+    /// A smooth texture of `image`, made at `scale`.
+    PaintTexture* make(Image image, float scale);
     void dropAll();
-    Entry load(const engine::Sprite& sprite, int factor);
+    Entry load(const engine::Sprite& sprite, float scale);
     Entry fromImage(const engine::Sprite& sprite, int level);
     Entry fromAlpha(const engine::Sprite& sprite);
 
@@ -91,6 +105,7 @@ private:
     };
     std::unordered_map<const engine::Pixels*, FromImage> byImage_;
     size_t bytes_ = 0;
+    float base_ = 1;
     uint64_t frame_ = 1;
     bool made_ = false, freed_ = false;  // in the frame under way
     // Held so a replaced mask's address is not reused for another while its texture lives.

@@ -240,21 +240,39 @@ TEST(Textures, ShrinkingAveragesEachBlockWeightedByItsAlpha) {
 
 TEST(Textures, APictureDrawnSmallIsDrawnFromATextureOfItsSize) {
     // The sprite keeps its size on the screen; only its texture is smaller, one for each size it
-    // is drawn at, each going on its own.
+    // is drawn at, each going on its own. On a target that shows the art at 0.52, the levels are
+    // that and its halves.
     struct Case {
-        float scale;
-        int factor;
+        float base, scale, texture;
     };
-    const Case cases[] = {{2, 1},    {1, 1},     {0.6f, 1},  {0.5f, 2},   {0.5004f, 2},
-                          {0.3f, 2}, {0.25f, 4}, {0.13f, 4}, {0.125f, 8}, {0.01f, 8}};
-    for (const Case& c : cases)
-        EXPECT_EQ(painter::TextureCache::shrinkFor(c.scale), c.factor) << "at " << c.scale;
-
-    Pictures pictures(1, 200);
+    const Case cases[] = {
+        {1, 2, 1},
+        {1, 1, 1},
+        {1, 0.6f, 1},
+        {1, 0.5f, 0.5f},
+        {1, 0.5004f, 0.5f},
+        {1, 0.3f, 0.5f},
+        {1, 0.25f, 0.25f},
+        {1, 0.13f, 0.25f},
+        {1, 0.01f, 0.0625f},
+        {0.52f, 1, 1},
+        {0.52f, 0.6f, 1},
+        {0.52f, 0.52f, 0.52f},
+        {0.52f, 0.3f, 0.52f},
+        {0.52f, 0.26f, 0.26f},
+        {0.52f, 0.01f, 0.065f},
+    };
     Image target(64, 64);
     SoftPainter soft(&target, 1);
     painter::Diagnostics diagnostics;
     painter::TextureCache cache(soft, diagnostics);
+    for (const Case& c : cases) {
+        cache.setBase(c.base);
+        EXPECT_FLOAT_EQ(cache.textureScale(c.scale), c.texture) << c.base << ", at " << c.scale;
+    }
+    cache.setBase(1);
+
+    Pictures pictures(1, 200);
     painter::TextureCache::Entry half = cache.get(pictures.sprites[0], 0.5f);
     EXPECT_EQ(half.texture->width, 100);
     EXPECT_EQ(half.texture->height, 100);
@@ -264,6 +282,54 @@ TEST(Textures, APictureDrawnSmallIsDrawnFromATextureOfItsSize) {
     EXPECT_LT(halfBytes * 3, cache.bytes() - halfBytes) << "texels a quarter, beside their runs";
     EXPECT_EQ(cache.get(pictures.sprites[0], 0.4f).texture, half.texture);
     EXPECT_EQ(cache.get(pictures.sprites[0], 0.1f).texture->width, 25);
+    cache.endFrame();
+    cache.setBase(0.52f);
+    EXPECT_EQ(cache.bytes(), 0u) << "the textures of the old scale went";
+    EXPECT_EQ(cache.get(pictures.sprites[0], 0.52f).texture->width, 104);
+}
+
+TEST(Textures, ResamplingAveragesTheAreaEachTexelStandsFor) {
+    struct Case {
+        const char* name;
+        int width, height, toWidth, toHeight;
+        std::vector<uint32_t> in, out;
+    };
+    const Case cases[] = {
+        // Three pixels into two: each texel is one pixel and half the middle one.
+        {"thirds", 3, 1, 2, 1, {0xffff0000u, 0xff00ff00u, 0xff0000ffu}, {0xffaa5500u, 0xff0055aau}},
+        // A clear pixel lends no colour, only clearness.
+        {"half a clear pixel",
+         3,
+         1,
+         2,
+         1,
+         {0xffff0000u, 0, 0xff0000ffu},
+         {0xaaff0000u, 0xaa0000ffu}},
+        {"down the rows too",
+         1,
+         3,
+         1,
+         2,
+         {0xffff0000u, 0xff00ff00u, 0xff0000ffu},
+         {0xffaa5500u, 0xff0055aau}},
+        {"one colour stays", 7, 5, 3, 2, std::vector<uint32_t>(35, 0xff204060u),
+         std::vector<uint32_t>(6, 0xff204060u)},
+        {"its own size changes nothing",
+         2,
+         1,
+         2,
+         1,
+         {0x12345678u, 0x9abcdef0u},
+         {0x12345678u, 0x9abcdef0u}},
+    };
+    for (const Case& c : cases) {
+        Image image(c.width, c.height);
+        image.pixels = c.in;
+        Image small = painter::resampled(image, c.toWidth, c.toHeight);
+        EXPECT_EQ(small.width, c.toWidth) << c.name;
+        EXPECT_EQ(small.height, c.toHeight) << c.name;
+        EXPECT_EQ(small.pixels, c.out) << c.name;
+    }
 }
 
 TEST(Textures, APictureOfOddSizeDrawnAtHalfIsACopyOfItsHalfSizeTexture) {
@@ -305,6 +371,28 @@ TEST(Textures, APictureOfOddSizeDrawnAtHalfIsACopyOfItsHalfSizeTexture) {
             if (p != 0xff000000u) ++seen[p];
         EXPECT_EQ(seen.size(), blocks.size()) << "at " << x;
         for (uint32_t b : blocks) EXPECT_EQ(seen[b], 1) << std::hex << b << " at " << x;
+    }
+    // On a target of any size, art at its own size is drawn from a texture of that size,
+    // copied: an opaque picture of one colour keeps hard edges.
+    for (uint32_t& p : image.pixels) p = 0xff3080c0u;
+    ASSERT_TRUE(painter::writePngAtomically(image, sprite.path, &error)) << error;
+    for (engine::Vec2 size : {engine::Vec2{562, 999}, engine::Vec2{777, 1381}}) {
+        Image drawn(static_cast<int>(size.x), static_cast<int>(size.y));
+        SoftPainter soft2(&drawn, 2);
+        painter::Canvas canvas2(soft2);
+        int side = static_cast<int>(std::lround(kSide * size.x / 1080));
+        for (float x : {200.f, 201.3f, 202.7f}) {
+            item.rect = {x, 300.4f, kSide, kSide};
+            list.items = {item};
+            canvas2.draw(list, size);
+            int coloured = 0, blended = 0;
+            for (uint32_t p : drawn.pixels) {
+                coloured += p == 0xff3080c0u;
+                blended += p != 0xff3080c0u && p != 0xff000000u;
+            }
+            EXPECT_EQ(coloured, side * side) << size.x << " wide, at " << x;
+            EXPECT_EQ(blended, 0) << size.x << " wide, at " << x;
+        }
     }
 }
 
