@@ -1,5 +1,7 @@
 // A busy frame drawn by the software path at the reference size: 300 sprites (a fifth turned,
-// a third flipped) and 100 UI rectangles and labels. The frame should draw in under 8 ms.
+// a third flipped) and 100 UI rectangles and labels. The frame should draw in under 8 ms. Beside
+// it, what a backdrop's texture costs to make for a window: shrunk by whole blocks (540 × 960)
+// or resampled (a window fitted to a 1080-line desktop shows the art at 0.52).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -12,6 +14,7 @@
 
 #include "platform/painter/png.h"
 #include "platform/painter/surface_renderer.h"
+#include "platform/painter/textures.h"
 
 namespace {
 
@@ -112,6 +115,21 @@ void BM_SoftwareFrame(benchmark::State& state) {
     state.counters["items"] = static_cast<double>(scene.list.items.size());
 }
 BENCHMARK(BM_SoftwareFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_BackdropTexture(benchmark::State& state) {
+    // A backdrop's size, opaque, with some detail so nothing is uniform.
+    painter::Image backdrop(1260, 2100);
+    std::mt19937 random(7);
+    for (uint32_t& p : backdrop.pixels) p = 0xff000000u | (random() & 0xffffffu);
+    bool whole = state.range(0) != 0;
+    for (auto _ : state) {
+        painter::Image small =
+            whole ? painter::shrunk(backdrop, 2) : painter::resampled(backdrop, 655, 1092);
+        benchmark::DoNotOptimize(small.pixels.data());
+    }
+    state.SetLabel(whole ? "shrunk by two" : "resampled to 0.52");
+}
+BENCHMARK(BM_BackdropTexture)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
