@@ -104,7 +104,7 @@ void RenderModel::build(World& world, Vec2 screen, DrawList& out) const {
                 item.flipX = sr->flipX;
                 item.flipY = sr->flipY;
                 item.clip = sr->clipRect;
-                item.source = obj.name;
+                item.object = &obj;
                 out.items.push_back(std::move(item));
             } else if (auto* lr = dynamic_cast<LineRenderer*>(c.get())) {
                 if (lr->points.empty()) continue;
@@ -125,7 +125,7 @@ void RenderModel::build(World& world, Vec2 screen, DrawList& out) const {
                 }
                 item.capVertices = lr->capVertices;
                 item.clip = lr->clipRect;
-                item.source = obj.name;
+                item.object = &obj;
                 out.items.push_back(std::move(item));
             } else if (auto* wt = dynamic_cast<WorldText*>(c.get())) {
                 if (wt->text.empty()) continue;
@@ -138,7 +138,7 @@ void RenderModel::build(World& world, Vec2 screen, DrawList& out) const {
                 item.color = wt->color;
                 item.align = static_cast<int>(wt->align);
                 item.textAnchor = obj.transform().position().xy();
-                item.source = obj.name;
+                item.object = &obj;
                 out.items.push_back(std::move(item));
             }
         }

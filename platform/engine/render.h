@@ -141,7 +141,9 @@ struct DrawItem {
     int verticalAlign = 1;  // UI text: 0 top, 1 middle, 2 bottom
     Vec2 textAnchor;        // world text
     Rect uv{0, 0, 1, 1};    // Sprite items: the part of the sprite, normalised, origin top left
-    std::string source;     // the object's name, for diagnostics
+    /// The object that drew it, for tests and diagnostics while that object lives; not a copy of
+    /// its name, which a long name would allocate for every item of every frame.
+    const GameObject* object = nullptr;
 };
 
 /// The world layer maps `view` onto the whole screen and the UI and ad layers scale by

@@ -221,7 +221,7 @@ void UISystem::appendDrawItems(DrawList& list) {
             item.key.serial = order++;
             item.transform = n.frame.toCanvas;
             item.clip = n.clip;
-            item.source = n.object.name;
+            item.object = &n.object;
             list.items.push_back(std::move(item));
         });
     });

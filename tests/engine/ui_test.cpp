@@ -64,7 +64,7 @@ struct Ui {
     }
     Color drawnColor(const std::string& source) {
         for (const DrawItem* item : uiItems())
-            if (item->source == source) return item->color;
+            if (item->object && item->object->name == source) return item->color;
         ADD_FAILURE() << source << " is not drawn";
         return {};
     }
@@ -493,7 +493,7 @@ TEST(UI, DrawItemsFollowCanvasOrderThenHierarchyWithScrollClip) {
     ui.image(below, "Disabled", {0, 0, 10, 10}).setEnabled(false);
 
     std::vector<std::string> sources;
-    for (const DrawItem* item : ui.uiItems()) sources.push_back(item->source);
+    for (const DrawItem* item : ui.uiItems()) sources.push_back(item->object->name);
     EXPECT_EQ(sources, (std::vector<std::string>{"Fish", "Label", "Scroll", "Row", "Curtain"}));
 
     auto items = ui.uiItems();
