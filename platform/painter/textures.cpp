@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -25,30 +26,40 @@ Image shrunk(const Image& image, int factor) {
     if (factor <= 1 || image.empty()) return image;
     int w = (image.width + factor - 1) / factor, h = (image.height + factor - 1) / factor;
     Image out(w, h);
+    // A whole opaque block (most of a backdrop) averages its channels by a shift: with every
+    // alpha 255 the weighted average is exactly (sum + n / 2) / n, n a power of two.
+    const bool powerOfTwo = (factor & (factor - 1)) == 0;
+    const int shift = 2 * std::countr_zero(static_cast<unsigned>(factor));
     for (int y = 0; y < h; ++y) {
         int y0 = y * factor, y1 = std::min(image.height, y0 + factor);
         for (int x = 0; x < w; ++x) {
             int x0 = x * factor, x1 = std::min(image.width, x0 + factor);
-            uint64_t a = 0, r = 0, g = 0, b = 0;
+            // Within 32 bits up to blocks of 256 × 256 pixels.
+            uint32_t a = 0, r = 0, g = 0, b = 0, cr = 0, cg = 0, cb = 0;
             for (int sy = y0; sy < y1; ++sy) {
                 const uint32_t* row = image.row(sy);
                 for (int sx = x0; sx < x1; ++sx) {
                     uint32_t p = row[sx], pa = p >> 24;
+                    uint32_t pr = (p >> 16) & 0xff, pg = (p >> 8) & 0xff, pb = p & 0xff;
                     a += pa;
-                    r += ((p >> 16) & 0xff) * pa;
-                    g += ((p >> 8) & 0xff) * pa;
-                    b += (p & 0xff) * pa;
+                    r += pr * pa, g += pg * pa, b += pb * pa;
+                    cr += pr, cg += pg, cb += pb;
                 }
             }
-            auto n = static_cast<uint64_t>((x1 - x0) * (y1 - y0));
+            auto n = static_cast<uint32_t>((x1 - x0) * (y1 - y0));
             uint32_t& q = out.row(y)[x];
             if (a == 0) {
                 q = 0;
                 continue;
             }
-            auto colour = [&](uint64_t sum) { return static_cast<uint32_t>((sum + a / 2) / a); };
-            q = static_cast<uint32_t>((a + n / 2) / n) << 24 | colour(r) << 16 | colour(g) << 8 |
-                colour(b);
+            if (powerOfTwo && a == 255 * n && n == static_cast<uint32_t>(factor * factor)) {
+                uint32_t half = n / 2;
+                q = 0xff000000u | (cr + half) >> shift << 16 | (cg + half) >> shift << 8 |
+                    (cb + half) >> shift;
+                continue;
+            }
+            auto colour = [&](uint32_t sum) { return (sum + a / 2) / a; };
+            q = ((a + n / 2) / n) << 24 | colour(r) << 16 | colour(g) << 8 | colour(b);
         }
     }
     return out;
