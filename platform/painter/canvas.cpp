@@ -49,12 +49,19 @@ void Canvas::draw(const engine::DrawList& list, Vec2 target) {
 }
 
 void Canvas::drawItems(const engine::DrawList& list, size_t from, size_t to, const LayerMaps& maps,
-                       const Rect& within) {
+                       const Rect& within, bool keptLines) {
     // What is off the target is not drawn, so its picture is not even read from its file.
     Rect shown;
     for (size_t i = from; i < to; ++i) {
         const DrawItem& item = list.items[i];
         const Affine& toTarget = maps[static_cast<int>(item.layer)];
+        // A stroke kept to the paper lies in the layer whole; its box (all its points) is not
+        // even looked at.
+        Rect clip;
+        if (keptLines && item.kind == DrawItem::Kind::Line && item.clip &&
+            (!clipOnTarget(item, toTarget, clip) || intersection(clip, within).empty())) {
+            continue;
+        }
         if (intersect(box(item, toTarget), within, shown)) drawItem(item, toTarget);
     }
 }
@@ -75,19 +82,7 @@ void Canvas::drawAroundLayer(const engine::DrawList& list, size_t count, const L
     for (const Rect& piece : pieces) {
         if (piece.empty()) continue;
         area_ = &piece;
-        Rect shown;
-        for (size_t i = 0; i < count; ++i) {
-            const DrawItem& item = list.items[i];
-            const Affine& toTarget = maps[static_cast<int>(item.layer)];
-            // A stroke kept to the paper lies in the layer whole; its box (all its points) is
-            // not even looked at.
-            Rect clip;
-            if (item.kind == DrawItem::Kind::Line && item.clip &&
-                (!clipOnTarget(item, toTarget, clip) || intersection(clip, piece).empty())) {
-                continue;
-            }
-            if (intersect(box(item, toTarget), piece, shown)) drawItem(item, toTarget);
-        }
+        drawItems(list, 0, count, maps, piece, true);
     }
     area_ = was;
 }

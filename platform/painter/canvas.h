@@ -58,9 +58,10 @@ private:
     bool useBase(const engine::DrawList& list, engine::Vec2 target);
     static LayerMaps layerMaps(const engine::DrawList& list, engine::Vec2 target);
     void drawItem(const engine::DrawItem& item, const engine::Affine& toTarget);
-    /// Items [from, to) that reach `within`.
+    /// Items [from, to) that reach `within`; with `keptLines`, not the lines whose clip keeps
+    /// them off it (the strokes a layer holds, drawn around it).
     void drawItems(const engine::DrawList& list, size_t from, size_t to, const LayerMaps& maps,
-                   const Rect& within);
+                   const Rect& within, bool keptLines = false);
     /// The list's first `count` items where they reach `within` outside the layer's area.
     void drawAroundLayer(const engine::DrawList& list, size_t count, const LayerMaps& maps,
                          const Rect& within);
