@@ -29,7 +29,7 @@ bool Canvas::useBase(const engine::DrawList& list, Vec2 target) {
 }
 
 void Canvas::draw(const engine::DrawList& list, Vec2 target) {
-    useBase(list, target);
+    if (useBase(list, target)) damage_.invalidate();
     painter_.setClip(nullptr);
     clipping_ = false;
     area_ = nullptr;
