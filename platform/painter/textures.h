@@ -4,8 +4,9 @@
 // first frame in which no sprite holds the image any more. A picture is drawn from a texture made
 // at the scale the target shows art at its own size (the base), or at a half, a quarter or an
 // eighth of that, the smallest that still has a texel for every pixel it is drawn on, or else at
-// its own size: the draw decides, so the same draw always reads the same texels. A file that cannot be read draws as a magenta and white checker, reported once; a
-// sprite made in code draws its alpha in white.
+// its own size: the draw decides, so the same draw always reads the same texels. A file that cannot
+// be read draws as a magenta and white checker, reported once; a sprite made in code draws its
+// alpha in white.
 #pragma once
 
 #include <array>
