@@ -219,10 +219,10 @@ bool visibleSpans(const SoftTexture& t, const Rect& box, float u0, float du, flo
 }
 
 #if defined(TIDEPOOL_PAINTER_SSE2)
-/// Bilinear sample where all four texels are inside, tinted and blended over `*dst`: the two
-/// texels of a row share one register, so both lerps and the blend run in 16-bit lanes.
-inline void bilinearOver(uint32_t* dst, const SoftTexture& t, int64_t u, int64_t v, __m128i factors,
-                         bool white) {
+/// Bilinear sample where all four texels are inside, tinted, in the low four 16-bit lanes: the
+/// two texels of a row share one register, so both lerps run in 16-bit lanes.
+inline __m128i bilinearSample(const SoftTexture& t, int64_t u, int64_t v, __m128i factors,
+                              bool white) {
     u -= 0x8000;
     v -= 0x8000;
     auto x0 = static_cast<int>(u >> 16), y0 = static_cast<int>(v >> 16);
@@ -243,9 +243,28 @@ inline void bilinearOver(uint32_t* dst, const SoftTexture& t, int64_t u, int64_t
     if (!white) {
         s = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(s, factors), _mm_set1_epi16(128)), 8);
     }
+    return s;
+}
+
+/// `bilinearSample` blended over `*dst`.
+inline void bilinearOver(uint32_t* dst, const SoftTexture& t, int64_t u, int64_t v, __m128i factors,
+                         bool white) {
+    const __m128i zero = _mm_setzero_si128();
     __m128i d = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(*dst)), zero);
-    __m128i out = _mm_packus_epi16(overHalf(s, d), zero);
+    __m128i out = _mm_packus_epi16(overHalf(bilinearSample(t, u, v, factors, white), d), zero);
     *dst = static_cast<uint32_t>(_mm_cvtsi128_si32(out));
+}
+
+/// `bilinearOver` for two pixels side by side, the second sampled a step (`du`, `dv`) on: their
+/// samples share one register for the blend.
+inline void bilinearOver2(uint32_t* dst, const SoftTexture& t, int64_t u, int64_t v, int64_t du,
+                          int64_t dv, __m128i factors, bool white) {
+    const __m128i zero = _mm_setzero_si128();
+    __m128i s = _mm_unpacklo_epi64(bilinearSample(t, u, v, factors, white),
+                                   bilinearSample(t, u + du, v + dv, factors, white));
+    auto* d = reinterpret_cast<__m128i*>(dst);
+    __m128i under = _mm_unpacklo_epi8(_mm_loadl_epi64(d), zero);
+    _mm_storel_epi64(d, _mm_packus_epi16(overHalf(s, under), zero));
 }
 
 /// `bilinearOver` for the `n` pixels of a row whose samples all share one texel row pair (an
@@ -419,6 +438,9 @@ void drawImageRows(const PixelRows& rows, const ImageRows& c, int y0, int y1) {
                                             white);
                         u += du * (end - x);
                         x = end;
+                    }
+                    for (; x + 2 <= end; x += 2, u += 2 * du, v += 2 * dv) {
+                        bilinearOver2(first + (x - shift), t, u, v, du, dv, factors, white);
                     }
                     for (; x < end; ++x, u += du, v += dv) {
                         bilinearOver(first + (x - shift), t, u, v, factors, white);
