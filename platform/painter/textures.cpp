@@ -234,9 +234,13 @@ TextureCache::Entry TextureCache::load(const engine::Sprite& sprite, float scale
 TextureCache::Entry TextureCache::fromImage(const engine::Sprite& sprite, int level) {
     const engine::Pixels& image = *sprite.image;
     auto it = byImage_.find(&image);
-    if (it != byImage_.end() && it->second.levels[level].entry.texture) {
-        it->second.levels[level].lastFrame = frame_;
-        return it->second.levels[level].entry;
+    if (it != byImage_.end()) {
+        if (Cached& c = it->second.levels[level]; c.entry.texture) {
+            c.lastFrame = frame_;
+            return c.entry;
+        }
+        for (const Cached& c : it->second.levels)
+            if (c.entry.placeholder) return c.entry;
     }
     PaintTexture* t = nullptr;
     bool whole = image.width > 0 && image.height > 0 &&
@@ -305,6 +309,9 @@ TextureCache::Entry TextureCache::get(const engine::Sprite& sprite, float scale)
         c.lastFrame = frame_;
         return c.entry;
     }
+    // A file that could not be drawn is not read again (nor reported) for another size.
+    for (const Cached& c : levels)
+        if (c.entry.placeholder) return c.entry;
     Entry e = load(sprite, levelScale(level));
     size_t size = e.placeholder ? 0 : e.texture->bytes;
     levels[level] = {e, size, frame_};

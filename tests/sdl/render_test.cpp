@@ -535,6 +535,9 @@ TEST_F(RenderTest, UnreadableSpritesDrawAPlaceholderAndAreReportedOnce) {
     list.items.push_back(spriteItem(&missing, Affine::trs({-2, 0}, 0, {1, 1}), Color::black()));
     list.items.push_back(spriteItem(&damaged, Affine::trs({0, 0}, 0, {1, 1})));
     list.items.push_back(spriteItem(&known, Affine::trs({2, 0}, 0, {1, 1})));
+    // Drawn small too, from a texture of another size: still one report a file.
+    list.items.push_back(spriteItem(&missing, Affine::trs({-2, 3}, 0, {0.2f, 0.2f})));
+    list.items.push_back(spriteItem(&damaged, Affine::trs({0, 3}, 0, {0.3f, 0.3f})));
     draw(list);
     draw(list);
 
