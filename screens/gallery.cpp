@@ -16,6 +16,8 @@ using engine::Color;
 using engine::GameObject;
 
 constexpr int kColumns = 3, kRows = 4, kPerPage = kColumns * kRows;
+// A tile's name: its largest size and the width it may take.
+constexpr float kNameSize = 28, kNameWidth = 310;
 
 // Asset names ("group/name") of every file with this extension below the folder, sorted. Listed
 // through the platform's file layer, which knows where the assets are (a folder, a package).
@@ -49,6 +51,17 @@ public:
 
     void turn(int by) { show((page + by + pages()) % pages()); }
 
+    // "group/name" on two lines, small enough for the longest line to stay inside its tile
+    // (Comfortaa's letters average about 0.56 of its size).
+    static void setName(engine::Text& label, const std::string& asset) {
+        size_t slash = asset.rfind('/');
+        std::string group = slash == std::string::npos ? std::string() : asset.substr(0, slash);
+        std::string name = slash == std::string::npos ? asset : asset.substr(slash + 1);
+        label.text = group.empty() ? name : group + "\n" + name;
+        size_t longest = std::max(group.size(), name.size());
+        label.fontSize = std::min(kNameSize, kNameWidth / (0.56f * static_cast<float>(longest)));
+    }
+
     void show(int p) {
         page = p;
         bool clipPage = page >= spritePages();
@@ -59,7 +72,7 @@ public:
             bool used = n < static_cast<int>(list.size());
             tiles[i]->gameObject().setActive(used);
             if (!used) continue;
-            names[i]->text = list[n];
+            setName(*names[i], list[n]);
             pictures[i]->sprite = clipPage ? engine().assets().sprite("common/btn_yes")
                                            : engine().assets().sprite(list[n]);
         }
@@ -135,7 +148,7 @@ void build(engine::World& w) {
         auto& img = pic.addComponent<engine::Image>();
         img.preserveAspect = true;
         img.raycastTarget = false;
-        GameObject& name = label(w, tile, "Name", 30);
+        GameObject& name = label(w, tile, "Name", kNameSize);
         name.addComponent<engine::RectTransform>().place({0.5f, 1}, {330, 70}, {0, -5});
         g.tiles.push_back(&b);
         g.pictures.push_back(&img);

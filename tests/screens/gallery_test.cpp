@@ -1,6 +1,7 @@
 // The Gallery: every built sprite and clip page by page, drawn for real.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,9 @@ TEST(Gallery, PagesThroughPicturesAndPlaysSounds) {
     // Backwards from the first page is the last one: sounds.
     for (int i = 0; i < 11; ++i) game.tapScreen({216, 1790});
     EXPECT_EQ(title->text.rfind("Sounds ", 0), 0u) << title->text;
+    // The label names the clip as "group", then "name" on a line of its own.
     std::string clip = game.find("Canvas/Grid/Tile0/Name")->getComponent<engine::Text>()->text;
+    std::replace(clip.begin(), clip.end(), '\n', '/');
     game.tapScreen({200, 350});
     ASSERT_FALSE(game.soundsPlayed().empty());
     EXPECT_EQ(game.soundsPlayed().back(), clip);
@@ -49,11 +52,11 @@ TEST(Gallery, ListsTheAssetsThroughTheFileLayer) {
         return game.find("Canvas/" + path)->getComponent<engine::Text>()->text;
     };
     EXPECT_EQ(text("Title"), "Pictures 1 / 2");
-    EXPECT_EQ(text("Grid/Tile0/Name"), "common/bubble");
-    EXPECT_EQ(text("Grid/Tile1/Name"), "common/star");
+    EXPECT_EQ(text("Grid/Tile0/Name"), "common\nbubble");
+    EXPECT_EQ(text("Grid/Tile1/Name"), "common\nstar");
     EXPECT_EQ(game.find("Canvas/Grid/Tile2"), nullptr) << "a third picture is shown";
     game.tapScreen({864, 1790});
     EXPECT_EQ(text("Title"), "Sounds 2 / 2");
-    EXPECT_EQ(text("Grid/Tile0/Name"), "common/tap1");
+    EXPECT_EQ(text("Grid/Tile0/Name"), "common\ntap1");
     EXPECT_EQ(game.errorCount(), 0u);
 }
