@@ -92,25 +92,33 @@ Image resampled(const Image& image, int width, int height) {
     const std::vector<Share> across = shares(image.width, width),
                              down = shares(image.height, height);
     Image out(width, height);
-    // One output row's source rows summed, each pixel's channels premultiplied by its alpha.
-    std::vector<float> sums(static_cast<size_t>(image.width) * 4);
+    // One output row's source rows summed, each pixel's channels premultiplied by its alpha. A
+    // source row shared by two output rows is premultiplied once, and the sums are a plain
+    // multiply-add over floats.
+    const size_t floats = static_cast<size_t>(image.width) * 4;
+    std::vector<float> sums(floats), row(floats);
+    int rowHeld = -1;
     for (int y = 0; y < height; ++y) {
         std::fill(sums.begin(), sums.end(), 0.f);
         const Share& rows = down[static_cast<size_t>(y)];
         float area = 0;
         for (int sy = rows.from; sy < rows.to; ++sy) {
+            if (sy != rowHeld) {
+                const uint32_t* pixels = image.row(sy);
+                for (int sx = 0; sx < image.width; ++sx) {
+                    uint32_t p = pixels[sx];
+                    auto a = static_cast<float>(p >> 24);
+                    float* f = &row[static_cast<size_t>(sx) * 4];
+                    f[0] = a;
+                    f[1] = static_cast<float>((p >> 16) & 0xff) * a;
+                    f[2] = static_cast<float>((p >> 8) & 0xff) * a;
+                    f[3] = static_cast<float>(p & 0xff) * a;
+                }
+                rowHeld = sy;
+            }
             float wy = weight(rows, sy);
             area += wy;
-            const uint32_t* row = image.row(sy);
-            for (int sx = 0; sx < image.width; ++sx) {
-                uint32_t p = row[sx];
-                float a = static_cast<float>(p >> 24) * wy;
-                float* s = &sums[static_cast<size_t>(sx) * 4];
-                s[0] += a;
-                s[1] += static_cast<float>((p >> 16) & 0xff) * a;
-                s[2] += static_cast<float>((p >> 8) & 0xff) * a;
-                s[3] += static_cast<float>(p & 0xff) * a;
-            }
+            for (size_t i = 0; i < floats; ++i) sums[i] += row[i] * wy;
         }
         for (int x = 0; x < width; ++x) {
             const Share& cols = across[static_cast<size_t>(x)];
@@ -126,8 +134,9 @@ Image resampled(const Image& image, int width, int height) {
                 q = 0;
                 continue;
             }
+            // The values are never negative: rounding is adding a half (lround is a call).
             auto byte = [](float v) {
-                return static_cast<uint32_t>(std::clamp(std::lround(v), 0L, 255L));
+                return static_cast<uint32_t>(std::clamp(v + 0.5f, 0.f, 255.f));
             };
             q = byte(a / (cover * area)) << 24 | byte(r / a) << 16 | byte(g / a) << 8 | byte(b / a);
         }
