@@ -145,7 +145,16 @@ Image resampled(const Image& image, int width, int height) {
 }
 
 TextureCache::TextureCache(Painter& painter, Diagnostics& diagnostics)
-    : painter_(painter), diagnostics_(diagnostics) {}
+    : painter_(painter), diagnostics_(diagnostics) {
+#if defined(__GLIBC__)
+    // Pictures are decoded whole, a few megabytes each, and freed once their texture is cut
+    // from them. glibc raises its threshold for mapping a block of its own after the first such
+    // block is freed, and the next ones then stay in the heap until a trim: a screen's load
+    // held them all at once (the colouring book peaked 9 MiB higher, a tour of every screen 13).
+    static const bool fixed = mallopt(M_MMAP_THRESHOLD, 1 << 20) != 0;
+    (void)fixed;
+#endif
+}
 
 TextureCache::~TextureCache() {
     dropAll();
