@@ -22,9 +22,19 @@ Canvas::LayerMaps Canvas::layerMaps(const engine::DrawList& list, Vec2 target) {
 }
 
 bool Canvas::useBase(const engine::DrawList& list, Vec2 target) {
-    // Art at its own size shows at the UI layer's scale (the world's view has the same).
+    // Art at its own size shows at the UI layer's scale (the world's view has the same). While a
+    // window is being resized that changes every frame: the textures follow once it has held
+    // for a moment, and meanwhile are drawn from those of the last scale (at once when there
+    // are none yet).
+    float wanted = layerToTarget(list, DrawLayer::UI, target).a;
+    if (wanted != pendingBase_) {
+        pendingBase_ = wanted;
+        heldFrames_ = 0;
+    }
+    heldFrames_ = std::min(heldFrames_ + 1, kBaseHeldFrames);
+    if (heldFrames_ < kBaseHeldFrames && textures_.bytes() > 0) return false;
     float was = textures_.base();
-    textures_.setBase(layerToTarget(list, DrawLayer::UI, target).a);
+    textures_.setBase(wanted);
     return textures_.base() != was;
 }
 
@@ -357,7 +367,10 @@ void Canvas::drawSprite(const DrawItem& item, const Affine& toTarget) {
     Vec2 picture{
         static_cast<float>(sprite.image ? sprite.image->width : sprite.width) * item.uv.w,
         static_cast<float>(sprite.image ? sprite.image->height : sprite.height) * item.uv.h};
-    TextureCache::Entry tex = textures_.get(sprite, pictureScale(m, topLeft, bottomRight, picture));
+    float scale = pictureScale(m, topLeft, bottomRight, picture);
+    // Shrunk to nothing (a pop-in starting from zero) it draws nothing: no texture is made for it.
+    if (!(scale > 1e-4f)) return;
+    TextureCache::Entry tex = textures_.get(sprite, scale);
     engine::Color color = tex.placeholder ? engine::Color{1, 1, 1, item.color.a} : item.color;
     // The placeholder is a whole checker, whatever part of the sprite was asked for.
     engine::Rect uv = tex.placeholder ? engine::Rect{0, 0, 1, 1} : item.uv;

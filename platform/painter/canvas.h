@@ -107,6 +107,10 @@ private:
     DamageTracker damage_;
     LayerCache layers_;
     bool layersOn_ = true;
+    /// A new texture scale is taken once the target has shown it for this many frames.
+    static constexpr int kBaseHeldFrames = 15;
+    float pendingBase_ = 0;
+    int heldFrames_ = 0;
     std::vector<Rect> boxes_;
     const Rect* area_ = nullptr;  // drawChanges: the rectangle being drawn, which clips all
     bool clipping_ = false;

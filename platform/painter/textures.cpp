@@ -183,8 +183,29 @@ void TextureCache::dropAll() {
 void TextureCache::setBase(float base) {
     base = base > 0 && base < 0.999f ? base : 1;
     if (base == base_) return;
-    dropAll();
+    // What was made at the old base goes. Pictures at their own size and masks do not depend on
+    // it, and a picture that could not be drawn is not read (nor reported) again.
+    auto dropScaled = [&](Levels& levels) {
+        for (int level = 1; level < kLevels; ++level) {
+            Cached& c = levels[static_cast<size_t>(level)];
+            if (c.entry.placeholder) continue;
+            drop(c);
+            c = {};
+        }
+    };
+    for (auto& [_, levels] : byPath_) dropScaled(levels);
+    for (auto& [_, i] : byImage_) dropScaled(i.levels);
+    forgetEmpty();
     base_ = base;
+}
+
+void TextureCache::forgetEmpty() {
+    auto none = [](const Levels& levels) {
+        return std::none_of(levels.begin(), levels.end(),
+                            [](const Cached& c) { return c.entry.texture != nullptr; });
+    };
+    std::erase_if(byPath_, [&](const auto& kv) { return none(kv.second); });
+    std::erase_if(byImage_, [&](const auto& kv) { return none(kv.second.levels); });
 }
 
 float TextureCache::levelScale(int level) const {
@@ -201,13 +222,23 @@ int TextureCache::levelFor(float scale) const {
 }
 
 PaintTexture* TextureCache::make(Image image, float scale) {
-    // A picture barely larger than the reduction keeps its texels: it is a shape, not art.
-    float texels = 4 / scale;
-    if (scale < 1 && static_cast<float>(image.width) >= texels &&
-        static_cast<float>(image.height) >= texels) {
+    if (scale < 1 && !image.empty()) {
+        // A small picture keeps four texels each way at least: it is a shape, not art.
+        int smaller = std::min(image.width, image.height);
+        scale = std::min(1.f, std::max(scale, 4.f / static_cast<float>(smaller)));
+    }
+    if (scale < 1) {
+        // Whole blocks where that gives the size the picture is drawn at, within half a texel
+        // (so that it is copied, see Canvas::snapped): by two, say, or by four where the sides
+        // are near a multiple of four; else each texel the area it stands for.
         float factor = 1 / scale;
-        if (std::abs(factor - std::round(factor)) < 1e-4f) {
-            image = shrunk(image, static_cast<int>(std::lround(factor)));
+        int whole = static_cast<int>(std::lround(factor));
+        auto fits = [&](int n) {
+            return (n + whole - 1) / whole - static_cast<float>(n) / factor <= 0.5f;
+        };
+        if (std::abs(factor - static_cast<float>(whole)) < 1e-4f && whole <= 16 &&
+            fits(image.width) && fits(image.height)) {
+            image = shrunk(image, whole);
         } else {
             auto side = [&](int n) {
                 return std::clamp(static_cast<int>(std::lround(static_cast<float>(n) * scale)), 1,
@@ -370,12 +401,7 @@ void TextureCache::evictOverBudget() {
         drop(*o.cached);
         *o.cached = {};
     }
-    auto none = [](const Levels& levels) {
-        return std::none_of(levels.begin(), levels.end(),
-                            [](const Cached& c) { return c.entry.texture != nullptr; });
-    };
-    std::erase_if(byPath_, [&](const auto& kv) { return none(kv.second); });
-    std::erase_if(byImage_, [&](const auto& kv) { return none(kv.second.levels); });
+    forgetEmpty();
 }
 
 void TextureCache::endFrame() {

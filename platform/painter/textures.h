@@ -49,7 +49,7 @@ public:
     /// The scale the target shows the art at when drawn at its own size (its size over the
     /// reference's, 1 at most) from now on: pictures are made at that scale, a half, a quarter
     /// and an eighth of it, so that art at its own size is copied. The textures made for
-    /// another scale go.
+    /// another scale go (not those at the pictures' own size, nor masks).
     void setBase(float base);
     float base() const { return base_; }
     /// The scale of the texture a picture drawn at `scale` is drawn from: the smallest of the
@@ -77,6 +77,8 @@ private:
     /// A smooth texture of `image`, made at `scale`.
     PaintTexture* make(Image image, float scale);
     void dropAll();
+    /// Forgets the pictures that have no texture left.
+    void forgetEmpty();
     Entry load(const engine::Sprite& sprite, float scale);
     Entry fromImage(const engine::Sprite& sprite, int level);
     Entry fromAlpha(const engine::Sprite& sprite);

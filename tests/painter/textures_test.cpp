@@ -282,9 +282,13 @@ TEST(Textures, APictureDrawnSmallIsDrawnFromATextureOfItsSize) {
     EXPECT_LT(halfBytes * 3, cache.bytes() - halfBytes) << "texels a quarter, beside their runs";
     EXPECT_EQ(cache.get(pictures.sprites[0], 0.4f).texture, half.texture);
     EXPECT_EQ(cache.get(pictures.sprites[0], 0.1f).texture->width, 25);
+    Pictures small(1, 20);
+    EXPECT_EQ(cache.get(small.sprites[0], 0.1f).texture->width, 4)
+        << "a small picture drawn tiny keeps four texels, not all of its own";
     cache.endFrame();
     cache.setBase(0.52f);
-    EXPECT_EQ(cache.bytes(), 0u) << "the textures of the old scale went";
+    EXPECT_EQ(cache.bytes(), whole.texture->bytes)
+        << "the textures of the old scale went, the one at the picture's own size stayed";
     EXPECT_EQ(cache.get(pictures.sprites[0], 0.52f).texture->width, 104);
 }
 
@@ -373,27 +377,83 @@ TEST(Textures, APictureOfOddSizeDrawnAtHalfIsACopyOfItsHalfSizeTexture) {
         for (uint32_t b : blocks) EXPECT_EQ(seen[b], 1) << std::hex << b << " at " << x;
     }
     // On a target of any size, art at its own size is drawn from a texture of that size,
-    // copied: an opaque picture of one colour keeps hard edges.
-    for (uint32_t& p : image.pixels) p = 0xff3080c0u;
-    ASSERT_TRUE(painter::writePngAtomically(image, sprite.path, &error)) << error;
-    for (engine::Vec2 size : {engine::Vec2{562, 999}, engine::Vec2{777, 1381}}) {
-        Image drawn(static_cast<int>(size.x), static_cast<int>(size.y));
-        SoftPainter soft2(&drawn, 2);
-        painter::Canvas canvas2(soft2);
-        int side = static_cast<int>(std::lround(kSide * size.x / 1080));
-        for (float x : {200.f, 201.3f, 202.7f}) {
-            item.rect = {x, 300.4f, kSide, kSide};
-            list.items = {item};
-            canvas2.draw(list, size);
-            int coloured = 0, blended = 0;
-            for (uint32_t p : drawn.pixels) {
-                coloured += p == 0xff3080c0u;
-                blended += p != 0xff3080c0u && p != 0xff000000u;
+    // copied: an opaque picture of one colour keeps hard edges, whatever its size against the
+    // target's whole fractions (a third, a quarter).
+    for (int picture : {75, 76, 77}) {
+        Image plain(picture, picture, 0xff3080c0u);
+        engine::Sprite one = sprite;
+        one.path = dir.file("plain" + std::to_string(picture) + ".png");
+        one.width = one.height = picture;
+        ASSERT_TRUE(painter::writePngAtomically(plain, one.path, &error)) << error;
+        item.sprite = &one;
+        for (engine::Vec2 size : {engine::Vec2{562, 999}, engine::Vec2{777, 1381},
+                                  engine::Vec2{360, 640}, engine::Vec2{270, 480}}) {
+            Image drawn(static_cast<int>(size.x), static_cast<int>(size.y));
+            SoftPainter soft2(&drawn, 2);
+            painter::Canvas canvas2(soft2);
+            int side = static_cast<int>(std::lround(static_cast<float>(picture) * size.x / 1080));
+            for (float x : {200.f, 201.3f, 202.7f}) {
+                item.rect = {x, 300.4f, static_cast<float>(picture), static_cast<float>(picture)};
+                list.items = {item};
+                canvas2.draw(list, size);
+                int coloured = 0, blended = 0;
+                for (uint32_t p : drawn.pixels) {
+                    coloured += p == 0xff3080c0u;
+                    blended += p != 0xff3080c0u && p != 0xff000000u;
+                }
+                std::string what = std::to_string(picture) + " px on " +
+                                   std::to_string(static_cast<int>(size.x)) + " wide, at " +
+                                   std::to_string(x);
+                EXPECT_LE(std::abs(coloured - side * side), side) << what;
+                EXPECT_EQ(blended, 0) << what;
             }
-            EXPECT_EQ(coloured, side * side) << size.x << " wide, at " << x;
-            EXPECT_EQ(blended, 0) << size.x << " wide, at " << x;
         }
     }
+}
+
+TEST(Textures, AResizedTargetTakesItsNewScaleOnceItHolds) {
+    // While a window is dragged to a new size its scale changes every frame; the textures are
+    // made again for the new one only after it has held, and drawn from the old ones till then
+    // (sampled, so their edges blend), then copied again.
+    testkit::TempDir dir{"tidepool-resized"};
+    engine::Sprite sprite;
+    sprite.name = "test/plain";
+    sprite.path = dir.file("plain.png");
+    sprite.width = sprite.height = 76;
+    std::string error;
+    ASSERT_TRUE(painter::writePngAtomically(Image(76, 76, 0xff3080c0u), sprite.path, &error))
+        << error;
+    engine::DrawList list;
+    list.background = engine::Color::black();
+    engine::DrawItem item;
+    item.layer = engine::DrawLayer::UI;
+    item.sprite = &sprite;
+    item.rect = {200, 300, 76, 76};
+    list.items = {item};
+    Image target(600, 1100);
+    SoftPainter soft(&target, 2);
+    painter::Canvas canvas(soft);
+    auto blended = [&](engine::Vec2 size) {
+        canvas.draw(list, size);
+        int n = 0;
+        for (int y = 0; y < static_cast<int>(size.y); ++y) {
+            for (int x = 0; x < static_cast<int>(size.x); ++x) {
+                uint32_t p = target.row(y)[x];
+                n += p != 0xff3080c0u && p != 0xff000000u;
+            }
+        }
+        return n;
+    };
+    EXPECT_EQ(blended({562, 999}), 0) << "the first frame takes its scale at once";
+    int sampled = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        int n = blended({577, 1026});
+        if (n > 0) ++sampled;
+        if (frame >= 20) {
+            EXPECT_EQ(n, 0) << "frame " << frame << " of the new size";
+        }
+    }
+    EXPECT_GT(sampled, 5) << "the textures were made again at once";
 }
 
 }  // namespace
