@@ -282,14 +282,8 @@ TextureCache::Entry TextureCache::load(const engine::Sprite& sprite, float scale
 
 TextureCache::Entry TextureCache::fromImage(const engine::Sprite& sprite, int level) {
     const engine::Pixels& image = *sprite.image;
-    auto it = byImage_.find(&image);
-    if (it != byImage_.end()) {
-        if (Cached& c = it->second.levels[level]; c.entry.texture) {
-            c.lastFrame = frame_;
-            return c.entry;
-        }
-        for (const Cached& c : it->second.levels)
-            if (c.entry.placeholder) return c.entry;
+    if (auto it = byImage_.find(&image); it != byImage_.end()) {
+        if (const Entry* e = held(it->second.levels, level)) return *e;
     }
     PaintTexture* t = nullptr;
     bool whole = image.width > 0 && image.height > 0 &&
@@ -304,23 +298,14 @@ TextureCache::Entry TextureCache::fromImage(const engine::Sprite& sprite, int le
         t = make(std::move(s), levelScale(level));
     }
     Entry e{t, false};
-    size_t size = 0;
-    if (t) {
-        size = t->bytes;
-    } else {
+    if (!t) {
         diagnostics_.error("render: sprite " + sprite.name +
                            " cannot be drawn from its image (no pixels); drawing a placeholder");
         e = {placeholder(), true};
     }
-    FromImage& held = byImage_[&image];
-    held.image = sprite.image;
-    held.levels[level] = {e, size, frame_};
-    bytes_ += size;
-    made_ = true;
-    // Room is made at once, not at the end of the frame: a screen that changes its pictures
-    // (a page turned) would otherwise hold the old ones and the new ones together.
-    evictOverBudget();
-    return e;
+    FromImage& entry = byImage_[&image];
+    entry.image = sprite.image;
+    return keep(entry.levels[level], e);
 }
 
 TextureCache::Entry TextureCache::fromAlpha(const engine::Sprite& sprite) {
@@ -354,18 +339,28 @@ TextureCache::Entry TextureCache::get(const engine::Sprite& sprite, float scale)
     if (sprite.image) return fromImage(sprite, level);
     if (sprite.path.empty()) return fromAlpha(sprite);
     Levels& levels = byPath_[sprite.path];
-    if (Cached& c = levels[level]; c.entry.texture) {
+    if (const Entry* e = held(levels, level)) return *e;
+    return keep(levels[level], load(sprite, levelScale(level)));
+}
+
+const TextureCache::Entry* TextureCache::held(Levels& levels, int level) {
+    if (Cached& c = levels[static_cast<size_t>(level)]; c.entry.texture) {
         c.lastFrame = frame_;
-        return c.entry;
+        return &c.entry;
     }
-    // A file that could not be drawn is not read again (nor reported) for another size.
+    // A picture that could not be drawn is not read again (nor reported) for another size.
     for (const Cached& c : levels)
-        if (c.entry.placeholder) return c.entry;
-    Entry e = load(sprite, levelScale(level));
+        if (c.entry.placeholder) return &c.entry;
+    return nullptr;
+}
+
+TextureCache::Entry TextureCache::keep(Cached& slot, Entry e) {
     size_t size = e.placeholder ? 0 : e.texture->bytes;
-    levels[level] = {e, size, frame_};
+    slot = {e, size, frame_};
     bytes_ += size;
     made_ = true;
+    // Room is made at once, not at the end of the frame: a screen that changes its pictures
+    // (a page turned) would otherwise hold the old ones and the new ones together.
     evictOverBudget();
     return e;
 }

@@ -100,6 +100,11 @@ private:
     void evictOverBudget();
     /// A picture's textures by level; a level not made has no texture.
     using Levels = std::array<Cached, kLevels>;
+    /// The texture `levels` hold for `level` (drawn in this frame from now), or the placeholder
+    /// of a picture that could not be drawn at another; nullptr when it is to be made.
+    const Entry* held(Levels& levels, int level);
+    /// Keeps `e` in `slot` as made in this frame, and makes room for it at once.
+    Entry keep(Cached& slot, Entry e);
     std::unordered_map<std::string, Levels> byPath_;
     // Holding the image keeps its address from being reused for another while its textures live.
     struct FromImage {

@@ -68,6 +68,9 @@ const Texture kTextures[] = {
 
 constexpr uint32_t kRed = 0xffff0000u, kGreen = 0xff00ff00u;
 
+// Drawn as it is, and tinted translucent.
+const painter::Color kTints[] = {{255, 255, 255, 255}, {200, 255, 90, 140}};
+
 Image texture(const Texture& t) {
     Image image(t.width, t.height, kRed);
     for (int y = t.part.y; y < t.part.y + t.part.h; ++y) {
@@ -101,8 +104,7 @@ TEST(Sampling, EveryTransformReadsOnlyThePartItDraws) {
             painter::PaintTexture* t = painter.createTexture(pixels, smooth);
             ASSERT_NE(t, nullptr);
             for (const Transform& tf : kTransforms) {
-                for (painter::Color tint :
-                     {painter::Color{255, 255, 255, 255}, painter::Color{200, 255, 90, 140}}) {
+                for (painter::Color tint : kTints) {
                     painter.clear({0, 0, 0, 255});
                     painter.drawImage(t, tex.part, placed(tf, tex.part, kSize), tint);
                     painter.flush();
@@ -157,8 +159,7 @@ TEST(Sampling, ScaledPicturesMixTheirFourNearestTexels) {
     painter::PaintTexture* t = painter.createTexture(pixels, true);
     ASSERT_NE(t, nullptr);
     for (const Transform& tf : transforms) {
-        for (painter::Color tint :
-             {painter::Color{255, 255, 255, 255}, painter::Color{200, 255, 90, 140}}) {
+        for (painter::Color tint : kTints) {
             painter.clear({0x14, 0x28, 0xc8, 255});
             Affine m = placed(tf, part, kSize);
             painter.drawImage(t, part, m, tint);
@@ -241,8 +242,7 @@ TEST(Sampling, KeptSamplesGiveThePixelsOfSamplingAfresh) {
                 painter::PaintTexture* a = keeping.createTexture(*pixels, smooth);
                 painter::PaintTexture* b = sampling.createTexture(*pixels, smooth);
                 for (const Transform& tf : kTransforms) {
-                    for (painter::Color tint :
-                         {painter::Color{255, 255, 255, 255}, painter::Color{200, 255, 90, 140}}) {
+                    for (painter::Color tint : kTints) {
                         std::string what = std::string(tex.name) + ", " + tf.name +
                                            (smooth ? ", smooth" : ", sharp") +
                                            (pixels == &blue ? ", blue" : "") +

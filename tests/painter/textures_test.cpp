@@ -149,6 +149,24 @@ TEST(Textures, AColouringPageDrawsTheSameFromItsCutRegions) {
     EXPECT_LT(cutBytes * 2, wholeBytes);
 }
 
+// A picture of one opaque colour drawn on black, as the top left `width` × `height` of `image`
+// shows it: the pixels of the colour, and those between it and black (edges sampled, not copied).
+constexpr uint32_t kPlain = 0xff3080c0u;
+struct Coverage {
+    int coloured = 0, blended = 0;
+};
+Coverage coverage(const Image& image, int width, int height) {
+    Coverage c;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            uint32_t p = image.row(y)[x];
+            c.coloured += p == kPlain;
+            c.blended += p != kPlain && p != 0xff000000u;
+        }
+    }
+    return c;
+}
+
 // Opaque pictures of `side` × `side` pixels written as PNG files, one sprite each.
 struct Pictures {
     testkit::TempDir dir{"tidepool-textures"};
@@ -380,7 +398,7 @@ TEST(Textures, APictureOfOddSizeDrawnAtHalfIsACopyOfItsHalfSizeTexture) {
     // copied: an opaque picture of one colour keeps hard edges, whatever its size against the
     // target's whole fractions (a third, a quarter).
     for (int picture : {75, 76, 77}) {
-        Image plain(picture, picture, 0xff3080c0u);
+        Image plain(picture, picture, kPlain);
         engine::Sprite one = sprite;
         one.path = dir.file("plain" + std::to_string(picture) + ".png");
         one.width = one.height = picture;
@@ -396,16 +414,12 @@ TEST(Textures, APictureOfOddSizeDrawnAtHalfIsACopyOfItsHalfSizeTexture) {
                 item.rect = {x, 300.4f, static_cast<float>(picture), static_cast<float>(picture)};
                 list.items = {item};
                 canvas2.draw(list, size);
-                int coloured = 0, blended = 0;
-                for (uint32_t p : drawn.pixels) {
-                    coloured += p == 0xff3080c0u;
-                    blended += p != 0xff3080c0u && p != 0xff000000u;
-                }
+                Coverage c = coverage(drawn, drawn.width, drawn.height);
                 std::string what = std::to_string(picture) + " px on " +
                                    std::to_string(static_cast<int>(size.x)) + " wide, at " +
                                    std::to_string(x);
-                EXPECT_LE(std::abs(coloured - side * side), side) << what;
-                EXPECT_EQ(blended, 0) << what;
+                EXPECT_LE(std::abs(c.coloured - side * side), side) << what;
+                EXPECT_EQ(c.blended, 0) << what;
             }
         }
     }
@@ -421,8 +435,7 @@ TEST(Textures, AResizedTargetTakesItsNewScaleOnceItHolds) {
     sprite.path = dir.file("plain.png");
     sprite.width = sprite.height = 76;
     std::string error;
-    ASSERT_TRUE(painter::writePngAtomically(Image(76, 76, 0xff3080c0u), sprite.path, &error))
-        << error;
+    ASSERT_TRUE(painter::writePngAtomically(Image(76, 76, kPlain), sprite.path, &error)) << error;
     engine::DrawList list;
     list.background = engine::Color::black();
     engine::DrawItem item;
@@ -435,14 +448,7 @@ TEST(Textures, AResizedTargetTakesItsNewScaleOnceItHolds) {
     painter::Canvas canvas(soft);
     auto blended = [&](engine::Vec2 size) {
         canvas.draw(list, size);
-        int n = 0;
-        for (int y = 0; y < static_cast<int>(size.y); ++y) {
-            for (int x = 0; x < static_cast<int>(size.x); ++x) {
-                uint32_t p = target.row(y)[x];
-                n += p != 0xff3080c0u && p != 0xff000000u;
-            }
-        }
-        return n;
+        return coverage(target, static_cast<int>(size.x), static_cast<int>(size.y)).blended;
     };
     EXPECT_EQ(blended({562, 999}), 0) << "the first frame takes its scale at once";
     int sampled = 0;
